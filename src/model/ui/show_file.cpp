@@ -1,0 +1,24 @@
+#include "model/ui/show_file.h"
+
+#include <QTemporaryDir>
+
+#include "platform/files/paths.h"
+#include "platform/forms/messages.h"
+
+namespace korvint {
+
+void showFile(const Workstation& workstation, const QString& name, const QByteArray& bytes) {
+    QTemporaryDir folder(joinPath(QDir::tempPath(), "korvint-XXXXXX"));
+    if (!folder.isValid()) {
+        throw Failure("Не удалось создать файл " + name + " во временной папке " + shownPath(QDir::tempPath()) +
+                      ". Проверьте свободное место на диске и права доступа.");
+    }
+    const QString path = folder.filePath(name);
+    workstation.files.write(path, bytes);
+    folder.setAutoRemove(false);
+    if (!workstation.openDocument(path)) {
+        forms::inform("Не удалось запустить программу для просмотра. Откройте файл " + shownPath(path));
+    }
+}
+
+}  // namespace korvint

@@ -1,0 +1,168 @@
+#include "platform/files/journal.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/base/failure.h"
+#include "platform/files/paths.h"
+
+namespace korvint {
+namespace {
+
+QString stagedPath(const QString& path) {
+    return path + ".korvint-new";
+}
+
+/// A record may come with a foreign folder, so it must not be able to name anything outside.
+bool staysInside(const QString& relativePath) {
+    const QString path = QDir::cleanPath(relativePath);
+    return !path.isEmpty() && QDir::isRelativePath(path) && path != "." && !path.split('/').contains("..") &&
+           !path.contains('\n');
+}
+
+/// What would stop the commit after its switch is refused before it.
+void checkReplaceable(const QString& path) {
+    const QFileInfo target(path);
+    if (target.exists() && !(target.isFile() && target.isWritable())) {
+        throw Failure("Файл " + shownPath(path) + " недоступен для записи. Проверьте права доступа.");
+    }
+}
+
+}  // namespace
+
+QString Journal::planPath() const {
+    return joinPath(root_, "korvint.plan");
+}
+
+QString Journal::commitPath() const {
+    return joinPath(root_, "korvint.commit");
+}
+
+void Journal::commit(const std::vector<FileChange>& changes) {
+    const Plan plan = planOf(changes);
+    if (plan.empty()) return;
+    try {
+        prepare(plan, changes);
+        files_.replace(planPath(), commitPath());
+    } catch (const Failure&) {
+        try {
+            discard(plan);
+        } catch (const Failure&) {
+            // The first failure is the one to report; the next access clears away what is left.
+        }
+        throw;
+    }
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return finish(plan);
+        } catch (const Failure& failure) {
+            if (attempt == 1) continue;
+            throw Failure(failure.text() + " Изменения приняты, их запись завершится при следующем обращении к папке.");
+        }
+    }
+}
+
+bool Journal::isInterrupted() const {
+    return QFileInfo::exists(commitPath()) || QFileInfo::exists(planPath());
+}
+
+void Journal::recover() {
+    if (QFileInfo::exists(commitPath())) finish(readPlan(commitPath()));
+    if (QFileInfo::exists(planPath())) discard(readPlan(planPath()));
+}
+
+std::vector<FileChange> Journal::unfinishedChanges() const {
+    std::vector<FileChange> changes;
+    if (!QFileInfo::exists(commitPath())) return changes;
+    for (const auto& [action, path] : readPlan(commitPath())) {
+        if (action == Action::Remove) changes.push_back({path, std::nullopt});
+        if (action == Action::Put && QFileInfo::exists(stagedPath(path))) {
+            changes.push_back({path, readFile(stagedPath(path))});
+        }
+    }
+    return changes;
+}
+
+Journal::Plan Journal::planOf(const std::vector<FileChange>& changes) const {
+    std::set<QString> newFolders;  // a parent sorts before its children
+    Plan fileSteps;
+    for (const auto& [path, bytes] : changes) {
+        if (!staysInside(QDir(root_).relativeFilePath(path))) {
+            throw Failure("Файл " + shownPath(path) + " лежит вне папки " + shownPath(root_) + ".");
+        }
+        checkReplaceable(path);
+        if (!bytes && !QFileInfo::exists(path)) continue;
+        for (QString folder = folderOf(path); !QFileInfo::exists(folder); folder = folderOf(folder)) {
+            newFolders.insert(folder);
+        }
+        fileSteps.push_back({bytes ? Action::Put : Action::Remove, path});
+    }
+    Plan plan;
+    for (const QString& folder : newFolders) plan.push_back({Action::MakeFolder, folder});
+    plan.insert(plan.end(), fileSteps.begin(), fileSteps.end());
+    return plan;
+}
+
+void Journal::writePlan(const Plan& plan) {
+    QByteArray record;
+    for (const auto& [action, path] : plan) {
+        record += static_cast<char>(action) + QDir(root_).relativeFilePath(path).toUtf8() + '\n';
+    }
+    files_.write(planPath(), record);
+    files_.sync(planPath());
+    files_.sync(root_);
+}
+
+Journal::Plan Journal::readPlan(const QString& record) const {
+    QStringList lines = QString::fromUtf8(readFile(record)).split('\n');
+    lines.removeLast();  // empty, or cut short before anything was staged
+    Plan plan;
+    for (const QString& line : lines) {
+        if (!staysInside(line.mid(1))) continue;
+        plan.push_back({static_cast<Action>(line[0].toLatin1()), joinPath(root_, line.mid(1))});
+    }
+    return plan;
+}
+
+void Journal::prepare(const Plan& plan, const std::vector<FileChange>& changes) {
+    writePlan(plan);
+    for (const auto& [action, path] : plan) {
+        if (action == Action::MakeFolder) files_.makeFolder(path);
+    }
+    for (const auto& [path, bytes] : changes) {
+        if (bytes) files_.write(stagedPath(path), *bytes);
+    }
+    for (const auto& [path, bytes] : changes) {
+        if (bytes) files_.sync(stagedPath(path));
+    }
+    syncFolders(plan);
+}
+
+void Journal::finish(const Plan& plan) {
+    files_.sync(root_);
+    for (const auto& [action, path] : plan) {
+        if (action == Action::Put && QFileInfo::exists(stagedPath(path))) files_.replace(stagedPath(path), path);
+        if (action == Action::Remove) files_.remove(path);
+    }
+    syncFolders(plan);
+    files_.remove(commitPath());
+}
+
+void Journal::discard(const Plan& plan) {
+    for (auto step = plan.rbegin(); step != plan.rend(); ++step) {
+        if (step->action == Action::Put) files_.remove(stagedPath(step->path));
+        if (step->action == Action::MakeFolder && QDir(step->path).isEmpty()) files_.remove(step->path);
+    }
+    files_.remove(planPath());
+}
+
+void Journal::syncFolders(const Plan& plan) {
+    std::set<QString> folders;
+    for (const Step& step : plan) folders.insert(folderOf(step.path));
+    for (const QString& folder : folders) files_.sync(folder);
+}
+
+}  // namespace korvint

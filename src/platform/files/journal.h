@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "platform/files/file_system.h"
+
+namespace korvint {
+
+/// The change of one file: its new contents, or nothing for its removal.
+struct FileChange {
+    QString path;
+    std::optional<QByteArray> bytes;
+};
+
+/// Changes a set of files under one root all together or not at all; docs/formats.md describes the protocol.
+/// Whoever changes anything through it holds the root's exclusive lock.
+class Journal {
+public:
+    Journal(QString root, FileSystem& files) : root_(std::move(root)), files_(files) {}
+
+    void commit(const std::vector<FileChange>& changes);
+
+    bool isInterrupted() const;
+    /// Finishes an interrupted commit that had made its switch, and discards one that had not.
+    void recover();
+    /// What `recover` would still do, for a reader that may not write.
+    std::vector<FileChange> unfinishedChanges() const;
+
+private:
+    enum class Action : char { MakeFolder = 'd', Put = '+', Remove = '-' };
+    struct Step {
+        Action action;
+        QString path;
+    };
+    using Plan = std::vector<Step>;
+
+    Plan planOf(const std::vector<FileChange>& changes) const;
+    void writePlan(const Plan& plan);
+    Plan readPlan(const QString& record) const;
+    void prepare(const Plan& plan, const std::vector<FileChange>& changes);
+    void finish(const Plan& plan);
+    void discard(const Plan& plan);
+    void syncFolders(const Plan& plan);
+
+    QString planPath() const;
+    QString commitPath() const;
+
+    QString root_;
+    FileSystem& files_;
+};
+
+}  // namespace korvint

@@ -1,0 +1,76 @@
+#include "platform/files/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/base/failure.h"
+
+namespace korvint {
+namespace {
+
+/// A folder that we may not look into must not pass for an empty one.
+QStringList entriesOf(const QString& folder, QDir::Filters kinds) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) return {};
+    if (!info.isReadable()) throw Failure("Нет доступа к папке " + shownPath(folder) + ". Проверьте права доступа.");
+    return QDir(folder).entryList(kinds | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+QString joinPath(const QString& folder, const QString& name) {
+    return QDir::cleanPath(folder + '/' + name);
+}
+
+QString folderOf(const QString& path) {
+    return QFileInfo(path).path();
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+QString withClosingSeparator(const QString& folder) {
+    const QString path = shownPath(folder);
+    return path.endsWith(QDir::separator()) ? path : path + QDir::separator();
+}
+
+QString findPath(const QString& path) {
+    const QFileInfo wanted(QDir::cleanPath(path));
+    if (wanted.exists() || wanted.fileName().isEmpty() || wanted.path() == wanted.filePath()) return wanted.filePath();
+
+    const QString folder = findPath(wanted.path());
+    for (const QString& name : entriesOf(folder, QDir::AllEntries)) {
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0) return joinPath(folder, name);
+    }
+    return joinPath(folder, wanted.fileName());
+}
+
+bool fileExists(const QString& path) {
+    return QFileInfo(findPath(path)).isFile();
+}
+
+bool folderExists(const QString& path) {
+    return QFileInfo(findPath(path)).isDir();
+}
+
+QStringList filesIn(const QString& folder) {
+    return entriesOf(findPath(folder), QDir::Files);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(findPath(path));
+    if (!file.exists()) {
+        throw Failure("Не найден файл " + shownPath(path) + ". Проверьте путь или восстановите файл из копии.");
+    }
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) bytes = file.read(file.size());
+    if (file.error() != QFile::NoError || bytes.size() != file.size()) {
+        throw Failure("Не удалось прочитать файл " + shownPath(path) + " (" + file.errorString() +
+                      "). Проверьте диск и права доступа.");
+    }
+    return bytes;
+}
+
+}  // namespace korvint

@@ -1,0 +1,95 @@
+#include "platform/files/system_calls.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+namespace korvint::system_calls {
+
+#ifdef _WIN32
+
+namespace {
+
+std::error_code lastError() {
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+HANDLE open(const std::filesystem::path& path, DWORD access, DWORD creation, DWORD attributes) {
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, creation, attributes,
+                       nullptr);
+}
+
+}  // namespace
+
+std::error_code sync(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(path)) return {};  // `rename` writes the names through
+    const HANDLE file = open(path, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    const std::error_code error = FlushFileBuffers(file) ? std::error_code() : lastError();
+    CloseHandle(file);
+    return error;
+}
+
+std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const bool moved = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return moved ? std::error_code() : lastError();
+}
+
+Handle openLock(const std::filesystem::path& folder) {
+    return reinterpret_cast<Handle>(open(folder / L"korvint.lock", GENERIC_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN));
+}
+
+bool tryLock(Handle handle, bool exclusive) {
+    OVERLAPPED start{};
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    return LockFileEx(reinterpret_cast<HANDLE>(handle), flags, 0, 1, 0, &start);
+}
+
+void closeLock(Handle handle) {
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+#else
+
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+}  // namespace
+
+std::error_code sync(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return lastError();
+    // EINVAL: some network file systems have nothing to sync in a folder.
+    const std::error_code error = ::fsync(file) == 0 || errno == EINVAL ? std::error_code() : lastError();
+    ::close(file);
+    return error;
+}
+
+std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return error;
+}
+
+Handle openLock(const std::filesystem::path& folder) {
+    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+bool tryLock(Handle handle, bool exclusive) {
+    return ::flock(static_cast<int>(handle), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+}
+
+void closeLock(Handle handle) {
+    ::close(static_cast<int>(handle));
+}
+
+#endif
+
+}  // namespace korvint::system_calls

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+/// The file calls that differ between Windows and POSIX.
+namespace korvint::system_calls {
+
+std::error_code sync(const std::filesystem::path& path);
+std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+using Handle = std::intptr_t;
+constexpr Handle noHandle = -1;
+
+/// Opens what stands for the folder's lock; `noHandle` when that is not possible.
+Handle openLock(const std::filesystem::path& folder);
+/// Does not wait. The lock lasts until the handle is closed or the process dies.
+bool tryLock(Handle handle, bool exclusive);
+void closeLock(Handle handle);
+
+}  // namespace korvint::system_calls

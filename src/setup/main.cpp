@@ -1,0 +1,69 @@
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <iostream>
+
+#include "setup/sample.h"
+#include "setup/terminal.h"
+#include "shell/password.h"
+
+namespace korvint {
+namespace {
+
+Failure usage() {
+    return Failure(
+        "Использование:\n"
+        "  korvint-setup new ROOT --variant 0|1 --period ГГГГ-К [--menu s|o]   новая установка в ROOT/korv\n"
+        "  korvint-setup sample ROOT --variant 0|1 [--menu s|o]                установка с учебными данными\n"
+        "  korvint-setup password ROOT                                         смена пароля\n"
+        "Вариант 0 - министерство, 1 - предприятие. Пароль читается со стандартного ввода.");
+}
+
+QString option(const QCommandLineParser& parser, const QString& name, const QString& pattern) {
+    QString value = parser.value(name);
+    if (!QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(value).hasMatch()) throw usage();
+    return value;
+}
+
+QString askForPassword() {
+    return hashPassword(readSecret("Пароль (латинские буквы): "));
+}
+
+void run(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addOptions({{"variant", {}, "0|1"}, {"period", {}, "YYYY-Q"}, {"menu", {}, "s|o", "s"}});
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 2) throw usage();
+    const QString command = parser.positionalArguments()[0];
+    const QString root = parser.positionalArguments()[1];
+
+    FileSystem files;
+    if (command == "password") return setPassword(root, askForPassword(), files);
+
+    NewInstallation plan{root, static_cast<Variant>(option(parser, "variant", "[01]").toInt())};
+    plan.settings["menu"] = option(parser, "menu", "[so]");
+    if (command == "new") {
+        const QString period = option(parser, "period", "(19|20)[0-9]{2}-[1-4]");
+        plan.periods = {{period.left(4).toInt(), period.right(1).toInt()}};
+    } else if (command == "sample") {
+        planSample(plan, QDate::currentDate());
+    } else {
+        throw usage();
+    }
+    plan.passwordHashes = askForPassword();
+    makeInstallation(plan, files);
+}
+
+}  // namespace
+}  // namespace korvint
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    try {
+        korvint::run(QCoreApplication::arguments());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::cerr << QString::fromUtf8(error.what()).toLocal8Bit().data() << '\n';
+        return EXIT_FAILURE;
+    }
+}

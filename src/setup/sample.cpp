@@ -1,0 +1,180 @@
+#include "setup/sample.h"
+
+#include "setup/sample_books.h"
+#include "setup/share.h"
+
+namespace korvint {
+namespace {
+
+constexpr Code<5> enterpriseHolding = "101";
+constexpr OrgKey ministryTotal{"900"};
+constexpr auto ministryHead = "В.Н. Ковальчук";
+constexpr auto ministryAccountant = "Т.С. Лисовская";
+
+struct SampleOrganization {
+    Organization row;
+    Amount size;
+};
+
+/// A slip of the pen in the newest period, for the link check to find.
+struct Slip {
+    OrgKey key;
+    Form form;
+    LineCode kstr;
+    int place;
+    Amount by;
+};
+
+constexpr std::array<Slip, 4> slips = {{
+    {{"101", " 3"}, Form::Balance, "250", sumk, 90},
+    {{"104"}, Form::Balance, "290", sumn, -18},
+    {{"203"}, Form::ProfitLoss, "010", 1, 100},
+    {{"302"}, Form::CashFlow, "130", 0, 27},
+}};
+
+QString person(int number) {
+    const QStringList surnames = {"Адамчик",  "Боровик", "Василевич", "Гринкевич", "Дубовик",  "Жукович", "Зенько",
+                                  "Климович", "Лапко",   "Мороз",     "Новик",     "Петрович", "Савчук"};
+    const QString initials = "АВГДЕИЛМНОСТ";
+    return QString("%1.%2. %3").arg(initials[number % 12], initials[number * 5 % 11], surnames[number * 3 % 13]);
+}
+
+QString legalForm(Code<2> kfos) {
+    if (kfos == "10") return "Унитарное предприятие";
+    return kfos == "40" ? "Закрытое акционерное общество" : "Открытое акционерное общество";
+}
+
+void addDetails(Organization& row, int number, const QString& town) {
+    const QStringList activities = {"Управление группой организаций",
+                                    "Производство машин и оборудования",
+                                    "Производство приборов и электроники",
+                                    "Металлургическое производство",
+                                    "Научные исследования и разработки",
+                                    "Оптовая торговля",
+                                    "Прочие услуги"};
+    row.id = number;
+    row.fio1 = person(number);
+    row.fiog = row.fio = person(number + 17);
+    row.fioz = person(number + 31);
+    row.tel = QString("200-%1-%2").arg(10 + number).arg(99 - number);
+    row.kpr = QString::number(14'700'000 + number * 137);
+    row.unn = QString::number(100'900'000 + number * 1'013);
+    row.vdeyt = activities.value(row.kotr.text().toInt());
+    row.kvdeyt = row.kotr.text() + "100";
+    row.formm = legalForm(row.kfos);
+    row.kformm = "11" + row.kfos.text();
+    row.noypr = "Орбелл";
+    row.koypr = "2500";
+    row.adress = QString("г. %1, ул. Заводская, %2").arg(town).arg(number * 7 % 90 + 1);
+}
+
+Organization organizationOf(const QStringList& cells, Stamp stamp) {
+    Organization row{.stamp = stamp, .key = {Code<5>(cells[0]), Code<2>(cells[1].rightJustified(2))}};
+    row.prin = row.key == ministryTotal ? "s" : " ";
+    row.npp = cells[1].toInt();
+    row.noysl = cells[0].left(1) + '.' + cells[0].mid(1) + '.' + cells[1];
+    row.shifr = cells[0];
+    row.nprf = row.npr = cells[8];
+    row.kotr = Code<2>(cells[2]);
+    row.kypr = Code<2>(cells[3]);
+    row.kfos = Code<2>(cells[4]);
+    row.kobl = Code<2>(cells[5]);
+    row.probed = cells[6].toInt();
+    row.prvh = row.prvv = true;
+    row.oldg = row.olda = row.oldp = row.key;
+    return row;
+}
+
+std::vector<SampleOrganization> sampleOrganizations(const PeriodTables& tables) {
+    std::vector<SampleOrganization> all;
+    for (int number = 0; const QStringList& cells : sharedRows("sample/organizations.txt")) {
+        Organization row = organizationOf(cells, tables.period().stamp());
+        addDetails(row, ++number, cells[9]);
+        if (tables.variant() == Variant::Ministry || row.key.nopr == enterpriseHolding) {
+            all.push_back({row, cells[7].toLongLong()});
+        }
+    }
+    return all;
+}
+
+/// Every organization's form, a holding's being the sum of its members'.
+std::map<OrgKey, Sheet> sheetsOf(std::span<const SampleOrganization> organizations, Form form, Period period,
+                                 int firstYear) {
+    std::map<OrgKey, Sheet> sheets;
+    for (const auto& [row, size] : organizations) {
+        if (size == 0) continue;
+        sheets[row.key] = SampleBooks(row.key, size, firstYear).report(form, period);
+        if (!row.key.isMember()) continue;
+        for (const auto& [line, amounts] : sheets[row.key]) sheets[row.key.head()][line] += amounts;
+    }
+    return sheets;
+}
+
+void store(PeriodChange& change, Form form, const std::map<OrgKey, Sheet>& sheets) {
+    const Stamp stamp = change.period().stamp();
+    change.edit(form, [&](ReportTable& table) {
+        for (const auto& [key, sheet] : sheets) {
+            for (const auto& [line, amounts] : sheet) {
+                if (!amounts.allZero()) table.append({stamp, {}, key, line, amounts});
+            }
+        }
+    });
+}
+
+Sheet ministryOwnForm(Period period) {
+    const Amount kv = period.kv;
+    const Amounts received{{412 * kv, 388 * kv}};
+    const Amounts used{{397 * kv, 380 * kv}};
+    Sheet sheet = {{"100", {{152, 120}}}, {"200", received}, {"230", received},
+                   {"300", used},         {"320", used},     {"321", used}};
+    sheet["400"] = sheet["100"];
+    (sheet["400"] += received) -= used;
+    return sheet;
+}
+
+void fillPeriod(PeriodChange& change, int firstYear, bool isNewest) {
+    const std::vector organizations = sampleOrganizations(change);
+    std::vector<Organization> rows;
+    for (const SampleOrganization& organization : organizations) rows.push_back(organization.row);
+    change.create(rows);
+
+    for (const Form form : formsAndStatements(change.edition())) {
+        std::map sheets = sheetsOf(organizations, form, change.period(), firstYear);
+        for (const Slip& slip : slips) {
+            if (isNewest && slip.form == form && sheets.contains(slip.key))
+                sheets[slip.key][slip.kstr][slip.place] += slip.by;
+        }
+        store(change, form, sheets);
+    }
+    if (change.variant() == Variant::Enterprise) return;
+
+    store(change, Form::Ministry, {{ministryTotal, ministryOwnForm(change.period())}});
+    change.edit(FormSetRow::table, [](dbf::Table& table) {
+        dbf::updateRows<FormSetRow>(table, [](FormSetRow& row) {
+            if (row.npp == FormSetRow::head) row.naim = ministryHead;
+            if (row.npp == FormSetRow::chiefAccountant) row.naim = ministryAccountant;
+        });
+    });
+}
+
+}  // namespace
+
+void planSample(NewInstallation& plan, QDate today) {
+    const Period running{today.year(), (today.month() + 2) / 3};
+    const Period first{today.year() - 3, 4};
+    for (Period period = first; period < running; period = period.next()) plan.periods.push_back(period);
+    plan.fill = [=](PeriodChange& change) { fillPeriod(change, first.god - 2, change.period().next() == running); };
+    plan.settings.insert({
+        {"support.phone", "200-00-00"},
+        {"ministry.nopr", ministryTotal.nopr.text()},
+        {"ministry.noypr", "Совет Министров"},
+        {"ministry.koypr", "1000"},
+        {"ministry.koypr.form", "2500"},
+        {"ministry.unn", "100900000"},
+        {"ministry.fio1", ministryHead},
+        {"ministry.fio", ministryAccountant},
+        {"ministry.adress", "г. Минск, ул. Центральная, 1"},
+    });
+}
+
+}  // namespace korvint

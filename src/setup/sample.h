@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QDate>
+
+#include "setup/installation.h"
+
+namespace korvint {
+
+/// Turns the plan into that of an invented installation for trying the program: its periods run from the annual report
+/// three years back to the last finished quarter. The enterprise's sample is the first holding of the ministry's.
+void planSample(NewInstallation& plan, QDate today);
+
+}  // namespace korvint
