@@ -1,0 +1,129 @@
+#include "app/menu.h"
+
+#include <QMenuBar>
+
+#include "shell/ui/leaving.h"
+#include "shell/ui/period_dialog.h"
+#include "shell/ui/service.h"
+
+namespace korvint {
+namespace {
+
+using Action = std::function<void(Workstation&)>;
+
+/// Which menu has a bar. The ministry's own form is offered only for the periods that have it.
+enum Presence { Always, Full, FullWithOwnForm };
+
+struct Bar {
+    Presence presence;
+    const char* prompt;
+    Action action;  ///< none: the bar is disabled
+};
+
+struct Pad {
+    const char* prompt;
+    std::vector<Bar> bars;
+};
+
+/// A module with its further arguments.
+Action with(auto module, auto... arguments) {
+    return [=](Workstation& workstation) { module(workstation, arguments...); };
+}
+
+Pad reportsPad() {
+    return {"Отчетность организаций",
+            {
+                {Always, "Ввод отчетности организации", {}},
+                {Always, "Формирование сводной отчетности", {}},
+                {Always, "Первичный ввод отчетности организации с электронных носителей", {}},
+                {Always, "Выгрузка отчетности организаций", {}},
+            }};
+}
+
+Pad viewPad() {
+    return {"Просмотр и печать",
+            {
+                {Always, "Отчетность организации", {}},
+                {Always, "Данные по строкам формы", {}},
+                {Always, "Данные по контролю остатков, увязок(не контроль!)", {}},
+                {Full, "Отчетность организаций для ИВС", {}},
+                {FullWithOwnForm, "Отчетность организации(ф.5)", {}},
+                {Full, "Просмотр присланных документов", {}},
+                {Full, "Износ", {}},
+                {Full, "101 102 110 450", {}},
+                {Full, "Данные по контролю увязок по выбору", {}},
+                {Full, "Выборка 211 212 213 214", {}},
+                {Full, "Выборка", {}},
+                {Full, "Выборка строки по периодам", {}},
+                {Full, "Выборка до 8 строк за отч.период ф.1 ф.2 ф.4", {}},
+                {Full, "Выборка строки по периодам для сводов из ИВС(c D:\\)", {}},
+                {Full, "Выборка до 8 строк за отч.период ф.1 ф.2 ф.4 для сводов из ИВС(c D:\\)", {}},
+                {Full, "Выборка строк за(до 10) периоды ф.1 ф.2 ф.4(периоды в шапке)", {}},
+            }};
+}
+
+Pad directoriesPad() {
+    return {"Справочники",
+            {
+                {Always, "Справочник организаций", {}},
+                {Full, "Справочник увязок", {}},
+                {Full, "Справочник кода увязок", {}},
+                {Full, "Просмотр справочников увязок и кодов к ним", {}},
+                {Full, "Справочник видов деятельности", {}},
+                {Full, "Справочник управлений", {}},
+                {Full, "Справочник форм собственности", {}},
+                {Full, "Справочник областей", {}},
+                {Full, "Справочник строк", {}},
+                {Full, "Подписи руководителя и гл.бухг. для ЮК", {}},
+            }};
+}
+
+Pad manualPad() {
+    return {"Рук.пользователя", {{Always, "Описание функций", {}}}};
+}
+
+Pad periodPad() {
+    return {"Отч.период", {{Always, "Выбор отчетного периода", with(param_, PeriodDialogMode::FromMenu)}}};
+}
+
+Pad servicePad() {
+    return {"Сервис",
+            {
+                {Always, "Индексирование", p_indexa},
+                {Always, "Удаление отчетного периода", {}},
+                {Always, "Удаление информации за отчетный период(ZAP)", {}},
+                {Always, "Удаление информации за отчетный период по организации", {}},
+                {Always, "Удаление пустых строк", ydalpus},
+                {Always, "Исправление сбойных файлов", with(ydalsboj, RepairScope::CurrentPeriod)},
+                {Full, "Формирование файлов для ИВС", {}},
+                {Full, "Исправление сбойных файлов в SV", with(ydalsboj, RepairScope::FixedFolder)},
+                {Full, "Выкладывание на Z:(эл.почта) с контролем увязок", {}},
+                {Full, "Контроль итогов по сводам", {}},
+                {Full, "Контроль двойных строк", with(ydvoen, DuplicateCheck::Spoken)},
+                {Full, "Просмотр и удаление неувязок по выбору", {}},
+                {Full, "Выгрузить перечень(справочник) в excel", {}},
+            }};
+}
+
+bool isPresent(const Bar& bar, const Workstation& workstation) {
+    if (bar.presence == FullWithOwnForm && !workstation.current.period.offersMinistryForm()) return false;
+    return bar.presence == Always || workstation.settings.fullMenu;
+}
+
+}  // namespace
+
+void menu_(forms::MainWindow& window, Workstation& workstation, const std::function<void()>& quit) {
+    for (const Pad& pad : {reportsPad(), viewPad(), directoriesPad(), manualPad(), periodPad(), servicePad()}) {
+        QMenu* popup = window.menuBar()->addMenu(pad.prompt);
+        for (const Bar& bar : pad.bars) {
+            if (!isPresent(bar, workstation)) continue;
+            const auto run = [action = bar.action, &workstation] { action(workstation); };
+            window.addBar(popup, bar.prompt, bar.action ? std::function<void()>(run) : nullptr);
+        }
+    }
+    window.addBar(window.menuBar(), "Выход", [quit] {
+        if (vihod()) quit();
+    });
+}
+
+}  // namespace korvint

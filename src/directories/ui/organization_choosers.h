@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/workstation.h"
+#include "platform/forms/choosers.h"
+
+namespace korvint {
+
+/// The search prompt, which also offers a text for change. The answer has no blanks around it.
+QString f_filter(const QString& offered = {});
+
+/// A list of organizations that can be searched. The caller adds the buttons.
+class OrganizationList : public forms::ListDialog {
+public:
+    OrganizationList(const QString& title, std::vector<Organization> fs5, OrgKey startAt);
+
+    /// Null when the list shows no row.
+    const Organization* current() const;
+    /// Asks for a fragment and shows only what it finds; returns the fragment.
+    QString search();
+
+private:
+    std::vector<Organization> fs5_;
+    std::vector<Organization> shown_;
+};
+
+/// Asks for one organization, and makes it the workstation's chosen one with the kind mark "l".
+std::optional<Organization> sprpr_vib(Workstation& workstation);
+
+/// Asks for a set of organizations (`fx5`), which comes back ordered by key; empty when the user chose none or left.
+std::vector<Organization> p_per(Workstation& workstation, const QString& caption);
+
+}  // namespace korvint

@@ -1,0 +1,48 @@
+#include "platform/forms/messages.h"
+
+#include <QMessageBox>
+
+#include "platform/forms/main_window.h"
+
+namespace korvint::forms {
+namespace {
+
+int show(QMessageBox::Icon icon, const QString& title, const QString& text,
+         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+         QMessageBox::StandardButton preselected = QMessageBox::Ok) {
+    // Qt would put the program's name in place of an empty title.
+    QMessageBox box(icon, title.isEmpty() ? " " : title, text, buttons, frontWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(preselected);
+    return box.exec();
+}
+
+}  // namespace
+
+void inform(const QString& text, const QString& title) {
+    show(QMessageBox::Warning, title, text);
+}
+
+void tell(const QString& text, const QString& title) {
+    show(QMessageBox::NoIcon, title, text);
+}
+
+void showError(const QString& text) {
+    show(QMessageBox::Critical, "Ошибка", text);
+}
+
+bool ask(const QString& question, const QString& title) {
+    using Box = QMessageBox;
+    return show(Box::Question, title, question, Box::Yes | Box::No, Box::No) == Box::Yes;
+}
+
+Answer askOrCancel(const QString& question, const QString& title, Answer preselected) {
+    using Box = QMessageBox;
+    const Box::StandardButton buttons[] = {Box::Yes, Box::No, Box::Cancel};
+    const int pressed =
+        show(Box::Question, title, question, Box::Yes | Box::No | Box::Cancel, buttons[int(preselected)]);
+    if (pressed == Box::Yes) return Answer::Yes;
+    return pressed == Box::No ? Answer::No : Answer::Cancel;
+}
+
+}  // namespace korvint::forms

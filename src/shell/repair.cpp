@@ -1,0 +1,54 @@
+#include "shell/repair.h"
+
+#include <QFile>
+
+#include "model/layouts.h"
+#include "platform/dbf/header.h"
+#include "platform/dbf/table_file.h"
+#include "platform/files/paths.h"
+
+namespace korvint {
+namespace {
+
+std::vector<TableId> examinedTables(Edition edition, RepairScope scope) {
+    using enum TableId;
+    std::vector tables = {f0250101, f0250102, f0250103, f0250105, f0250113, f0250116, f0250118,
+                          f0250121, f0250104, f0250110, f0250111, f0250114, f0250115};
+    if (scope == RepairScope::FixedFolder) tables.erase(std::ranges::find(tables, f0250104), tables.end());
+    if (edition == Edition::From2012) std::erase(tables, f0250118);
+    return tables;
+}
+
+}  // namespace
+
+std::vector<RepairTarget> repairTargets(const Workstation& workstation, RepairScope scope) {
+    const bool isFixed = scope == RepairScope::FixedFolder;
+    const QString root = isFixed ? workstation.settings.repairFolder : workstation.paths.us();
+    const QString folder = isFixed ? root : joinPath(root, workstation.current.period.directoryName());
+    std::vector<RepairTarget> targets;
+    for (const TableId id : examinedTables(workstation.current.edition(), scope)) {
+        const QString path = findPath(joinPath(folder, fileName(id)));
+        if (QFile::exists(path)) targets.push_back({id, path, root});
+    }
+    return targets;
+}
+
+Diagnosis diagnose(const RepairTarget& target, FileSystem& files) {
+    const Snapshot snapshot(target.lockRoot, files);
+    if (!QFile(target.path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return Diagnosis::CannotOpen;
+    const QByteArray file = snapshot.read(target.path);
+    if (!dbf::hasTableType(file)) return Diagnosis::NotATable;
+    const auto header = dbf::readHeader(file);
+    if (!header) return Diagnosis::BrokenHeader;
+    return header->recordCount == header->recordsInFile ? Diagnosis::Sound : Diagnosis::WrongCount;
+}
+
+void mendRecordCount(const RepairTarget& target, FileSystem& files) {
+    Transaction transaction(target.lockRoot, files);
+    QByteArray file = transaction.read(target.path);
+    if (const auto header = dbf::readHeader(file)) dbf::writeRecordCount(file, header->recordsInFile);
+    dbf::save(transaction, target.path, dbf::Table::parse(target.path, std::move(file)), tagsOf(target.id));
+    transaction.commit();
+}
+
+}  // namespace korvint

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/workstation.h"
+
+// The repair of tables whose header counts other records than the file holds.
+namespace korvint {
+
+enum class RepairScope { CurrentPeriod, FixedFolder };
+
+/// A table file to examine.
+struct RepairTarget {
+    TableId id;
+    QString path;
+    QString lockRoot;
+};
+
+/// The tables of the scope whose files exist, in the order in which they are examined.
+std::vector<RepairTarget> repairTargets(const Workstation& workstation, RepairScope scope);
+
+enum class Diagnosis { Sound, CannotOpen, NotATable, BrokenHeader, WrongCount };
+
+Diagnosis diagnose(const RepairTarget& target, FileSystem& files);
+
+/// Writes the count that the file's size gives, and rebuilds the index.
+void mendRecordCount(const RepairTarget& target, FileSystem& files);
+
+}  // namespace korvint

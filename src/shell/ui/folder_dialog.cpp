@@ -1,0 +1,73 @@
+#include "shell/ui/folder_dialog.h"
+
+#include <QFileDialog>
+
+#include "platform/files/paths.h"
+#include "platform/forms/dialog.h"
+#include "platform/forms/fields.h"
+#include "platform/forms/messages.h"
+
+namespace korvint {
+namespace {
+
+constexpr int longestFolder = 100;
+
+QString pickZipFile(QWidget& parent, const QString& start) {
+    QFileDialog picker(&parent, "Выберите ZIP для ввода", start, "ZIP (*.zip *.ZIP)");
+    picker.setFileMode(QFileDialog::ExistingFile);
+    picker.setLabelText(QFileDialog::FileName, "Файл");
+    picker.setLabelText(QFileDialog::Accept, "Выбрать");
+    return picker.exec() ? picker.selectedFiles().value(0) : QString();
+}
+
+/// Says what is wrong with the folder, if anything.
+bool acceptsFolder(forms::TextField& field) {
+    const QString folder = field.text().trimmed();
+    if (folder.size() > longestFolder) {
+        forms::tell("Путь слишком длинный . . .", " ");
+    } else if (folder.contains(' ')) {
+        forms::tell("Имя папки имеет пробел . . .", " ");
+    } else if (folder.isEmpty() || !folderExists(folder)) {
+        forms::inform("Путь неверен", " ");
+        field.clear();
+    } else {
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<QString> f_put(const Workstation& workstation, const QString& caption, const QString& offered,
+                             PathKind kind) {
+    forms::Dialog dialog(caption);
+    auto* field = new forms::TextField(offered);
+    field->setAccessibleName("Путь");
+    field->setCharacters(60);
+
+    std::optional<QString> answer;
+    field->onEscape = [&] { dialog.finish(); };
+    field->onDoubleClick = [&] { field->setText(workstation.folders.u0d); };
+    field->onEnter = [&] {
+        if (kind == PathKind::Folder && !acceptsFolder(*field)) return;
+        const QString typed = field->text().trimmed();
+        if (!typed.isEmpty()) answer = kind == PathKind::Folder ? withClosingSeparator(typed) : typed;
+        dialog.finish();
+    };
+    const auto pick = [&] {
+        const bool picksFile = kind == PathKind::ZipFile && !workstation.isMinistry();
+        field->setText(shownPath(picksFile ? pickZipFile(dialog, offered)
+                                           : QFileDialog::getExistingDirectory(&dialog, "Выберите путь", offered)));
+        field->setFocus();
+    };
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(dialog.newButton("...", pick));
+    dialog.add(row);
+    field->setFocus();
+    dialog.run();
+    return answer;
+}
+
+}  // namespace korvint

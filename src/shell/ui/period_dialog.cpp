@@ -1,0 +1,62 @@
+#include "shell/ui/period_dialog.h"
+
+#include "platform/files/paths.h"
+#include "platform/forms/choosers.h"
+#include "platform/forms/guard.h"
+#include "platform/forms/main_window.h"
+#include "shell/ui/service.h"
+
+namespace korvint {
+namespace {
+
+class PeriodDialog : public forms::ListDialog {
+public:
+    PeriodDialog(Workstation& workstation, PeriodDialogMode mode)
+        : ListDialog("Выберите отчетный период"), workstation_(workstation) {
+        showPeriods();
+        list().onActivate = [this] { choose(); };
+        addButton("Выбрать", list().onActivate,
+                  "Для перемещения на нужный отчетный период используйте стрелки вверх , вниз");
+        if (mode == PeriodDialogMode::AtStartUp) {
+            addButton("Новый период", {}, "Переход на следующий за последним отчетный период")->setEnabled(false);
+        }
+        prefer(380, 420);
+    }
+
+private:
+    void showPeriods() {
+        periods_ = workstation_.read().periodList();
+        if (periods_.empty()) {
+            throw Failure("Список отчетных периодов f0250100.dbf в папке " + shownPath(workstation_.paths.us()) +
+                          " пуст. Восстановите его из копии.");
+        }
+        QStringList lines;
+        for (const PeriodRow& row : periods_) lines << QString::number(row.period.god) + "    " + row.nkv;
+        setLines(lines);
+        list().setCurrentRow(list().rowCount() - 1);
+    }
+
+    /// A damaged table is reported and the choice stands: the repair is in the menu.
+    void choose() {
+        CurrentPeriod& current = workstation_.current;
+        current = describePeriod(periods_[currentRow()], periods_.back().period, workstation_.today());
+        if (!forms::guarded([&] { current.formSet = formSetOf(workstation_.read()); })) current.formSet = {0, 0};
+        forms::showBanner(current.banner());
+        forms::guarded([&] { ydvoen(workstation_, DuplicateCheck::Silent); });
+        finish();
+    }
+
+    Workstation& workstation_;
+    std::vector<PeriodRow> periods_;
+};
+
+}  // namespace
+
+void param_(Workstation& workstation, PeriodDialogMode mode) {
+    PeriodDialog dialog(workstation, mode);
+    forms::showBanner({});
+    forms::showNote({});
+    dialog.run();
+}
+
+}  // namespace korvint

@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QClipboard>
+
+#include "platform/forms/choosers.h"
+#include "platform/forms/wait_window.h"
+#include "support/user.h"
+
+namespace korvint::forms {
+namespace {
+
+struct Sheet {
+    void edit() {
+        Dialog dialog("Суммы");
+        auto* grid =
+            dialog.add(new Grid("Суммы", {textColumn("Код", 4, [](int row) { return QString::number(row + 1); }),
+                                          amountField(
+                                              "А", [&](int row) -> auto& { return cells[row][0]; }),
+                                          amountField(
+                                              "Б", [&](int row) -> auto& { return cells[row][1]; })}));
+        grid->setRowCount(cells.size());
+        grid->onChange = [&] { ++changes; };
+        dialog.addButton("Сбой", [] { throw Failure("Диск <b>полон</b>"); });
+        dialog.addButton("Выход", [&] { dialog.finish(); });
+        dialog.run();
+    }
+
+    std::vector<std::array<std::int64_t, 2>> cells = {{5, 6}, {7, 8}, {0, 0}};
+    int changes = 0;
+};
+
+TEST(Grid, IsWorkedByKeyboard) {
+    Sheet sheet;
+    play([&] { sheet.edit(); },
+         [&](User& user) {
+             user.types("1234567\n-2x0\n").hits(Qt::Key_Delete).hits(Qt::Key_Right).types("8\n");
+             EXPECT_THAT(user.rows(), ElementsAre("1|1 234 567|-20", "2||8", "3||"));
+             EXPECT_EQ(sheet.changes, 3);
+             user.types("9").hits(Qt::Key_Up).types("4").hits(Qt::Key_Right).types("1").hits(Qt::Key_Escape);
+             user.hits(Qt::Key_Down).types("3").presses("Выход");
+         });
+    EXPECT_THAT(sheet.cells, ElementsAre(ElementsAre(1234567, -20), ElementsAre(4, 8), ElementsAre(9, 3)));
+}
+
+TEST(Grid, TakesOnlyTwelvePositionsTypedOrPasted) {
+    Sheet sheet;
+    play([&] { sheet.edit(); },
+         [](User& user) {
+             user.types("1234567890123\n-123456789012\n");
+             for (const char* pasted : {"1234567890123", "1 000\u00a0000\n"}) {
+                 user.does([=] { QApplication::clipboard()->setText(pasted); });
+                 user.hits(Qt::Key_F2).hits(Qt::Key_V, Qt::ControlModifier).types("\n");
+             }
+             EXPECT_THAT(user.rows(), ElementsAre("1|123 456 789 012|-12 345 678 901", "2|7|1 000 000", "3||"));
+             user.presses("Выход");
+         });
+}
+
+TEST(Dialog, SurvivesEscapeClosingAndAFailedAction) {
+    Sheet sheet;
+    play([&] { sheet.edit(); },
+         [](User& user) {
+             user.hits(Qt::Key_Escape).does([&] { user.window().close(); });
+             user.types("42").presses("Сбой").reads("Диск <b>полон</b>").sees("Суммы");
+             EXPECT_EQ(user.rows()[0], "1|42|6");
+             user.types("\t\t\n");
+         });
+}
+
+TEST(WaitWindow, IsPaintedBeforeTheWorkStarts) {
+    struct Watcher : QObject {
+        bool eventFilter(QObject* target, QEvent* event) override {
+            painted |= event->type() == QEvent::Paint && qobject_cast<QLabel*>(target);
+            return false;
+        }
+        bool painted = false;
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    const WaitWindow wait("Идет передача данных");
+    EXPECT_TRUE(watcher.painted);
+}
+
+}  // namespace
+}  // namespace korvint::forms

@@ -1,0 +1,149 @@
+#include "platform/files/transaction.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+
+#include "platform/files/paths.h"
+#include "support/test_files.h"
+#include "support/testing.h"
+
+namespace korvint {
+namespace {
+
+/// A folder before a commit that replaces, removes and adds files, one of them in a new folder.
+struct Scene {
+    Scene() {
+        for (const char* name : {"B1/ONE.DBF", "B1/two.dbf", "gone.dbf"}) writeFile(dir.filePath(name), "old contents");
+    }
+
+    void commit() {
+        Transaction transaction(dir.path(), files);
+        for (const char* name : {"b1/one.dbf", "B1/two.dbf", "B2/ivs/new.dbf"}) {
+            transaction.put(dir.filePath(name), "the new contents");
+        }
+        transaction.remove(dir.filePath("gone.dbf"));
+        transaction.commit();
+    }
+
+    /// What the next access leaves on the disk.
+    auto settled() {
+        files.failAt(0);
+        const Snapshot access(dir.path(), files);
+        return filesUnder(dir.path());
+    }
+
+    QTemporaryDir dir;
+    TestFiles files;
+};
+
+auto committedFiles() {
+    Scene scene;
+    scene.commit();
+    return filesUnder(scene.dir.path());
+}
+
+pid_t inChild(const std::function<void()>& work) {
+    const pid_t child = fork();
+    if (child == 0) std::_Exit(failureOf(work).empty() ? 0 : 1);
+    return child;
+}
+
+int exitCodeOf(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Transaction, KeepsTheCaseOfNamesAndLeavesNothingElse) {
+    QStringList names;
+    for (const auto& [name, digest] : committedFiles()) names << name;
+    EXPECT_THAT(names, ElementsAre("B1", "B1/ONE.DBF", "B1/two.dbf", "B2", "B2/ivs", "B2/ivs/new.dbf"));
+}
+
+TEST(Transaction, AFailureAtAnyOperationLeavesAllOrNothingAndSaysWhich) {
+    for (const auto fault : {&TestFiles::failAt, &TestFiles::failFrom}) {
+        for (int n = 1;; ++n) {
+            Scene scene;
+            const auto before = filesUnder(scene.dir.path());
+            (scene.files.*fault)(n);
+            const std::string failure = failureOf([&] { scene.commit(); });
+            if (!scene.files.hasFailed()) {
+                EXPECT_GT(n, 15);
+                break;
+            }
+            const bool accepted = failure.empty() || failure.find("Изменения приняты") != std::string::npos;
+            EXPECT_EQ(scene.settled(), accepted ? committedFiles() : before) << "operation " << n;
+        }
+    }
+}
+
+TEST(Transaction, APowerCutAtAnyOperationLeavesAllOrNothing) {
+    std::set<bool> outcomes;
+    for (int n = 1;; ++n) {
+        Scene scene;
+        const auto before = filesUnder(scene.dir.path());
+        scene.files.cutPowerAt(n);
+        if (exitCodeOf(inChild([&] { scene.commit(); })) != TestFiles::exitCodeOfPowerCut) break;
+        const auto after = scene.settled();
+        EXPECT_TRUE(after == before || after == committedFiles()) << "operation " << n;
+        outcomes.insert(after == before);
+    }
+    EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST(Transaction, AReaderThatCannotWriteNeverSeesHalfACommit) {
+    for (int n = 1;; ++n) {
+        Scene scene;
+        scene.files.failFrom(n);
+        failureOf([&] { scene.commit(); });
+        if (!scene.files.hasFailed()) break;
+        const Snapshot reader(scene.dir.path(), scene.files);
+        const bool isNew = !reader.exists(scene.dir.filePath("gone.dbf"));
+        for (const char* name : {"B1/one.dbf", "B1/two.dbf"}) {
+            EXPECT_EQ(reader.read(scene.dir.filePath(name)), isNew ? "the new contents" : "old contents") << n;
+        }
+    }
+}
+
+TEST(Transaction, TwoProcessesLoseNothingAndAReaderSeesWholeCommits) {
+    const QTemporaryDir dir;
+    TestFiles files;
+    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
+    for (const QString& path : paths) writeFile(path, "");
+    const auto writer = [&](char mark) {
+        return inChild([&] {
+            for (int i = 0; i < 40; ++i) {
+                Transaction transaction(dir.path(), files);
+                for (const QString& path : paths) transaction.put(path, transaction.read(path) + mark);
+                transaction.commit();
+            }
+        });
+    };
+    const std::array writers = {writer('x'), writer('y')};
+    for (int i = 0; i < 200; ++i) {
+        const Snapshot reader(dir.path(), files);
+        ASSERT_EQ(reader.read(paths[0]), reader.read(paths[1]));
+    }
+    for (const pid_t child : writers) EXPECT_EQ(exitCodeOf(child), 0);
+    EXPECT_EQ(readFile(paths[0]).count('x'), 40);
+    EXPECT_EQ(readFile(paths[1]).count('y'), 40);
+}
+
+TEST(Transaction, AHeldLockEndsInAMessage) {
+    Scene scene;
+    const Transaction holder(scene.dir.path(), scene.files);
+    EXPECT_THAT(failureOf([&] { scene.commit(); }), HasSubstr("заняты другим рабочим местом"));
+}
+
+TEST(Transaction, AForeignRecordCannotReachOutsideItsFolder) {
+    Scene scene;
+    writeFile(scene.dir.filePath("B1/korvint.commit"),
+              "-../gone.dbf\n-" + scene.dir.filePath("gone.dbf").toUtf8() + "\n");
+    const Snapshot access(scene.dir.filePath("B1"), scene.files);
+    EXPECT_TRUE(fileExists(scene.dir.filePath("gone.dbf")));
+}
+
+}  // namespace
+}  // namespace korvint

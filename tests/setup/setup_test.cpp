@@ -1,0 +1,56 @@
+#include "platform/files/paths.h"
+#include "shell/password.h"
+#include "shell/settings_file.h"
+#include "support/test_installation.h"
+
+namespace korvint {
+namespace {
+
+TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
+    const QTemporaryDir root;
+    const QString setup = builtProgram("korvint-setup");
+    const QStringList arguments = {"new", root.path(), "--variant", "1", "--period", "2025-3", "--menu", "o"};
+    runTool(setup, arguments, "два слова\n", 1);
+    runTool(setup, {"new", root.path(), "--variant", "1", "--period", "2025-5"}, "secret\n", 1);
+    EXPECT_THAT(filesUnder(root.path()), IsEmpty());
+
+    runTool(setup, arguments, "secret\n");
+    const auto made = filesUnder(root.path());
+    runTool(setup, arguments, "other\n", 1);
+    EXPECT_EQ(filesUnder(root.path()), made);
+    const QString script =
+        "import dbfread,glob,sys\n"
+        "print(sum(len(list(dbfread.DBF(f))) >= 0 for f in glob.glob(sys.argv[1]+'/**/*.dbf', recursive=True)))";
+    EXPECT_EQ(runPython(script, {root.path()}), "16\n");
+
+    runTool(setup, {"password", root.path()}, "newer\n");
+    const Paths paths{.u00 = root.path()};
+    const Settings settings = readSettings(paths, Variant::Enterprise);
+    EXPECT_TRUE(settings.fullMenu);
+    EXPECT_TRUE(isAcceptedPassword("NEWER", settings.passwordHashes));
+    EXPECT_FALSE(isAcceptedPassword("secret", settings.passwordHashes));
+    EXPECT_FALSE(readFile(SettingsFile::pathIn(paths)).contains("newer"));
+}
+
+Amount amountOf(const TestInstallation& site, Form form, OrgKey key, LineCode line, std::size_t place) {
+    for (const auto& [kstr, amounts] : site.stored(form, key)) {
+        if (kstr == line && place < amounts.size()) return amounts[place];
+    }
+    return 0;
+}
+
+TEST(Sample, BalancesCarriesForwardAndHoldsTheEnterprise) {
+    TestInstallation ministry(TestInstallation::Sample(), Variant::Ministry);
+    const TestInstallation enterprise(TestInstallation::Sample(), Variant::Enterprise);
+    const OrgKey holding{"101"};
+    EXPECT_EQ(ministry.workstation.current.period, (Period{2024, 2}));
+    EXPECT_EQ(ministry.stored(Form::Equity, holding), enterprise.stored(Form::Equity, holding));
+
+    const Amount opening = amountOf(ministry, Form::Balance, holding, "300", sumn);
+    EXPECT_GT(amountOf(ministry, Form::Balance, holding, "631", sumk), 0);
+    ministry.choose({2023, 4});
+    EXPECT_EQ(amountOf(ministry, Form::Balance, holding, "700", sumk), opening);
+}
+
+}  // namespace
+}  // namespace korvint
