@@ -13,11 +13,18 @@ struct Component {
 };
 
 struct TotalFormula {
+    /// What a total does to one of its line's amounts.
+    enum class Column { Computed, Kept, Zero };
+
     LineCode total;
     std::vector<Component> components;
+    std::array<Column, Amounts{}.size()> columns{};  ///< by place in `Amounts`
+
+    /// The line's new amounts, given the signed sum of the components and the amounts that it holds now.
+    Amounts result(const Amounts& sum, Amounts own) const;
 };
 
-/// The total lines of a form, each after the totals that it is made of.
+/// The total lines of a form, each after the totals that it is made of. Before 2008 there are none.
 std::vector<TotalFormula> totalFormulas(Form form, Period period);
 
 }  // namespace korvint

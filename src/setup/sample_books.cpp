@@ -13,14 +13,14 @@ constexpr int netProfitColumn = 6;
 constexpr int totalColumn = 7;
 
 Sheet totalled(Sheet sheet, Form form, Period period) {
-    for (const auto& [total, components] : totalFormulas(form, period)) {
+    for (const TotalFormula& formula : totalFormulas(form, period)) {
         Amounts sum{};
-        for (const Component& part : components) {
+        for (const Component& part : formula.components) {
             for (auto line = sheet.lower_bound(part.first); line != sheet.upper_bound(part.last); ++line) {
                 part.sign > 0 ? sum += line->second : sum -= line->second;
             }
         }
-        sheet[total] = sum;
+        sheet[formula.total] = formula.result(sum, sheet[formula.total]);
     }
     return sheet;
 }
