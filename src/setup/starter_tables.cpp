@@ -8,7 +8,11 @@ namespace {
 
 std::vector<QStringList> editionRows(Period period, const QString& name) {
     constexpr std::array folders = {"tables/2007/", "tables/2008/", "tables/2012/"};
-    return sharedRows(folders[static_cast<int>(period.edition())] + name);
+    std::vector rows = sharedRows(folders[static_cast<int>(period.edition())] + name);
+    if (period.edition() != Edition::From2012) {
+        std::ranges::move(sharedRows("tables/before2012/" + name), std::back_inserter(rows));
+    }
+    return rows;
 }
 
 PeriodRow periodRow(Period period) {
@@ -36,7 +40,7 @@ std::vector<Line> starterLines(Period period) {
         lines.push_back({.stamp = period.stamp(),
                          .pstr = Code<2>(cells[0]),
                          .npp = Code<3>(cells[1]),
-                         .kstr = LineCode(cells[2]),
+                         .kstr = LineCode(cells[2] == "." ? "  ." : cells[2]),
                          .nstr = dated(cells[4], period),
                          .pri = cells[3].contains('T') ? 1 : 0,
                          .vych = cells[3].contains('-') ? -1 : 1});
