@@ -1,6 +1,8 @@
 #include "setup/sample.h"
 
-#include "setup/sample_books.h"
+#include <set>
+
+#include "setup/sample_older_forms.h"
 #include "setup/share.h"
 
 namespace korvint {
@@ -103,7 +105,9 @@ std::map<OrgKey, Sheet> sheetsOf(std::span<const SampleOrganization> organizatio
     std::map<OrgKey, Sheet> sheets;
     for (const auto& [row, size] : organizations) {
         if (size == 0) continue;
-        sheets[row.key] = SampleBooks(row.key, size, firstYear).report(form, period);
+        const SampleBooks books(row.key, size, firstYear);
+        const bool isOlder = period.edition() != Edition::From2012;
+        sheets[row.key] = isOlder ? olderReport(books, form, period) : books.report(form, period);
         if (!row.key.isMember()) continue;
         for (const auto& [line, amounts] : sheets[row.key]) sheets[row.key.head()][line] += amounts;
     }
@@ -112,16 +116,35 @@ std::map<OrgKey, Sheet> sheetsOf(std::span<const SampleOrganization> organizatio
 
 void store(PeriodChange& change, Form form, const std::map<OrgKey, Sheet>& sheets) {
     const Stamp stamp = change.period().stamp();
+    std::set<LineCode> known;
+    for (const Line& line : change.lines(form)) known.insert(line.kstr);
+    if (layoutOf(form, change.edition()).sections.empty()) known.insert(statementLine);
     change.edit(form, [&](ReportTable& table) {
         for (const auto& [key, sheet] : sheets) {
             for (const auto& [line, amounts] : sheet) {
-                if (!amounts.allZero()) table.append({stamp, {}, key, line, amounts});
+                if (known.contains(line) && !amounts.allZero()) table.append({stamp, {}, key, line, amounts});
             }
         }
     });
 }
 
+Sheet ministryForm6() {
+    return {{"010", {{1840, 9420, 8975, 2285}}},
+            {"011", {{0, 8630}}},
+            {"012", {{0, 310}}},
+            {"013", {{0, 480}}},
+            {"020", {{120, 1552, 1520, 152}}},
+            {"021", {{0, 1552}}},
+            {"030", {{1960, 10972, 10495, 2437}}},
+            {"110", {{940}}},
+            {"120", {{329}}},
+            {"130", {{64}}},
+            {"140", {{187}}},
+            {"200", {{1520}}}};
+}
+
 Sheet ministryOwnForm(Period period) {
+    if (period.edition() == Edition::From2008) return ministryForm6();
     const Amount kv = period.kv;
     const Amounts received{{412 * kv, 388 * kv}};
     const Amounts used{{397 * kv, 380 * kv}};
@@ -148,7 +171,9 @@ void fillPeriod(PeriodChange& change, int firstYear, bool isNewest) {
     }
     if (change.variant() == Variant::Enterprise) return;
 
-    store(change, Form::Ministry, {{ministryTotal, ministryOwnForm(change.period())}});
+    if (change.edition() != Edition::Before2008) {
+        store(change, Form::Ministry, {{ministryTotal, ministryOwnForm(change.period())}});
+    }
     change.edit(FormSetRow::table, [](dbf::Table& table) {
         dbf::updateRows<FormSetRow>(table, [](FormSetRow& row) {
             if (row.npp == FormSetRow::head) row.naim = ministryHead;
@@ -162,8 +187,11 @@ void fillPeriod(PeriodChange& change, int firstYear, bool isNewest) {
 void planSample(NewInstallation& plan, QDate today) {
     const Period running{today.year(), (today.month() + 2) / 3};
     const Period first{today.year() - 3, 4};
+    plan.periods = {{2007, 4}, {2010, 4}};
     for (Period period = first; period < running; period = period.next()) plan.periods.push_back(period);
-    plan.fill = [=](PeriodChange& change) { fillPeriod(change, first.god - 2, change.period().next() == running); };
+    plan.fill = [=](PeriodChange& change) {
+        fillPeriod(change, std::min(first, change.period()).god - 2, change.period().next() == running);
+    };
     plan.settings.insert({
         {"support.phone", "200-00-00"},
         {"ministry.nopr", ministryTotal.nopr.text()},

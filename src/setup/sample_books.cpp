@@ -7,10 +7,25 @@
 namespace korvint {
 namespace {
 
+/// The books are kept in the lines of 2014 whatever their year.
+constexpr Period formulas{2014, 4};
+
 // The columns of form 3.
 constexpr int retainedColumn = 5;
 constexpr int netProfitColumn = 6;
 constexpr int totalColumn = 7;
+
+Sheet sideBySide(Sheet first, const Sheet& second) {
+    for (const auto& [line, amounts] : second) first[line][1] = amounts[0];
+    return first;
+}
+
+std::uint64_t scrambled(std::uint64_t value) {
+    for (int round = 0; round < 3; ++round) value = (value ^ value >> 31) * 0x9E37'79B9'7F4A'7C15;
+    return value >> 20;
+}
+
+}  // namespace
 
 Sheet totalled(Sheet sheet, Form form, Period period) {
     for (const TotalFormula& formula : totalFormulas(form, period)) {
@@ -24,18 +39,6 @@ Sheet totalled(Sheet sheet, Form form, Period period) {
     }
     return sheet;
 }
-
-Sheet sideBySide(Sheet first, const Sheet& second) {
-    for (const auto& [line, amounts] : second) first[line][1] = amounts[0];
-    return first;
-}
-
-std::uint64_t scrambled(std::uint64_t value) {
-    for (int round = 0; round < 3; ++round) value = (value ^ value >> 31) * 0x9E37'79B9'7F4A'7C15;
-    return value >> 20;
-}
-
-}  // namespace
 
 Sheet SampleBooks::report(Form form, Period period) const {
     switch (form) {
@@ -86,9 +89,9 @@ Sheet SampleBooks::balance(Period period) const {
          const LineCode line : std::array<LineCode, 7>{"410", "420", "430", "440", "450", "460", "470"}) {
         sheet[line][0] = own[column++];
     }
-    sheet = totalled(sheet, Form::Balance, period);
+    sheet = totalled(sheet, Form::Balance, formulas);
     sheet["631"][0] = sheet["300"][0] - sheet["700"][0];  // the suppliers lend what is missing
-    return totalled(sheet, Form::Balance, period);
+    return totalled(sheet, Form::Balance, formulas);
 }
 
 Sheet SampleBooks::results(Period period) const {
@@ -106,7 +109,7 @@ Sheet SampleBooks::results(Period period) const {
                                          {"132", 4},
                                          {"160", 2}},
                                         period),
-                           Form::ProfitLoss, period);
+                           Form::ProfitLoss, formulas);
     const Amount net = sheet["210"][0];
     sheet[net >= 0 ? "211" : "213"][0] = 1;
     sheet[net >= 0 ? "212" : "214"][0] = std::abs(net);
@@ -127,9 +130,9 @@ Sheet SampleBooks::cashFlow(Period period) const {
                                 {"093", 5}},
                                period);
     sheet["120"][0] = balance(period.lastAnnual())["270"][0];
-    const Amount gap = balance(period)["270"][0] - totalled(sheet, Form::CashFlow, period)["130"][0];
+    const Amount gap = balance(period)["270"][0] - totalled(sheet, Form::CashFlow, formulas)["130"][0];
     sheet[gap > 0 ? "024" : "034"][0] = std::abs(gap);
-    return totalled(sheet, Form::CashFlow, period);
+    return totalled(sheet, Form::CashFlow, formulas);
 }
 
 Amount SampleBooks::netProfit(Period period) const {
@@ -163,7 +166,7 @@ Sheet SampleBooks::equity(Period period) const {
     }
     for (auto& [line, amounts] : sheet)
         amounts[totalColumn] = std::accumulate(amounts.begin(), amounts.end(), Amount{0});
-    return totalled(sheet, Form::Equity, period);
+    return totalled(sheet, Form::Equity, formulas);
 }
 
 Amounts SampleBooks::innovationFund(Period period) const {

@@ -9,8 +9,11 @@ namespace korvint {
 /// The amounts of one form by line code.
 using Sheet = std::map<LineCode, Amounts>;
 
-/// The invented books of one organization from 2014 on: the same for the same key, adding up within each report, and
-/// agreeing from one period to the next.
+/// Fills the total lines by the period's formulas.
+Sheet totalled(Sheet sheet, Form form, Period period);
+
+/// The invented books of one organization, in the lines of 2014: the same for the same key, adding up within each
+/// report, and agreeing from one period to the next.
 class SampleBooks {
 public:
     /// `size` is about a hundredth of the balance-sheet total; the books open in `firstYear`.

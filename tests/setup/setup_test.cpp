@@ -52,5 +52,23 @@ TEST(Sample, BalancesCarriesForwardAndHoldsTheEnterprise) {
     EXPECT_EQ(amountOf(ministry, Form::Balance, holding, "700", sumk), opening);
 }
 
+TEST(Sample, OlderReportsBalanceAndAgreeBetweenTheirForms) {
+    TestInstallation site(TestInstallation::Sample(), Variant::Enterprise);
+    for (const Period period : {Period{2007, 4}, Period{2010, 4}}) {
+        site.choose(period);
+        const auto amount = [&](Form form, LineCode line, std::size_t place) {
+            const Amount found = amountOf(site, form, {"101"}, line, place);
+            EXPECT_GT(found, 0) << period.god << ", form " << formNumber(form) << ", line " << line.bytes();
+            return found;
+        };
+        EXPECT_EQ(amount(Form::Balance, "300", sumk), amount(Form::Balance, "700", sumk));
+        EXPECT_EQ(amount(Form::Balance, "300", sumn), amount(Form::BalanceChange, statementLine, 11));
+        EXPECT_EQ(amount(Form::ProfitLoss, "300", 0) - amount(Form::Equity, "052", 2),
+                  amount(Form::Balance, "450", sumk) - amount(Form::Balance, "450", sumn));
+        EXPECT_EQ(amount(Form::Balance, "260", sumk), amount(Form::CashFlow, "310", 0));
+        EXPECT_EQ(amount(Form::Balance, "101", sumk), amount(Form::Appendix, "010", 3));
+    }
+}
+
 }  // namespace
 }  // namespace korvint
