@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGridLayout>
 #include <QMenuBar>
 #include <QShortcut>
@@ -77,8 +78,11 @@ void showNote(const QString& text) {
 }
 
 QWidget* frontWindow() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    return dialog ? dialog : mainWindow();
+    if (QWidget* dialog = QApplication::activeModalWidget()) return dialog;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && qobject_cast<QDialog*>(window)) return window;  // one that is not modal
+    }
+    return mainWindow();
 }
 
 }  // namespace korvint::forms

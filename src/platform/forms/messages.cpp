@@ -17,6 +17,14 @@ int show(QMessageBox::Icon icon, const QString& title, const QString& text,
     return box.exec();
 }
 
+Answer answerTo(QMessageBox::Icon icon, const QString& question, const QString& title, Answer preselected) {
+    using Box = QMessageBox;
+    const Box::StandardButton buttons[] = {Box::Yes, Box::No, Box::Cancel};
+    const int pressed = show(icon, title, question, Box::Yes | Box::No | Box::Cancel, buttons[int(preselected)]);
+    if (pressed == Box::Yes) return Answer::Yes;
+    return pressed == Box::No ? Answer::No : Answer::Cancel;
+}
+
 }  // namespace
 
 void inform(const QString& text, const QString& title) {
@@ -27,8 +35,8 @@ void tell(const QString& text, const QString& title) {
     show(QMessageBox::NoIcon, title, text);
 }
 
-void showError(const QString& text) {
-    show(QMessageBox::Critical, "Ошибка", text);
+void showError(const QString& text, const QString& title) {
+    show(QMessageBox::Critical, title, text);
 }
 
 bool ask(const QString& question, const QString& title) {
@@ -37,12 +45,11 @@ bool ask(const QString& question, const QString& title) {
 }
 
 Answer askOrCancel(const QString& question, const QString& title, Answer preselected) {
-    using Box = QMessageBox;
-    const Box::StandardButton buttons[] = {Box::Yes, Box::No, Box::Cancel};
-    const int pressed =
-        show(Box::Question, title, question, Box::Yes | Box::No | Box::Cancel, buttons[int(preselected)]);
-    if (pressed == Box::Yes) return Answer::Yes;
-    return pressed == Box::No ? Answer::No : Answer::Cancel;
+    return answerTo(QMessageBox::Question, question, title, preselected);
+}
+
+Answer warnOrCancel(const QString& question, const QString& title, Answer preselected) {
+    return answerTo(QMessageBox::Warning, question, title, preselected);
 }
 
 }  // namespace korvint::forms
