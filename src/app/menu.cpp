@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "output/ui/word_transfer.h"
 #include "shell/ui/leaving.h"
 #include "shell/ui/period_dialog.h"
 #include "shell/ui/service.h"
@@ -47,7 +48,7 @@ Pad viewPad() {
                 {Always, "Данные по строкам формы", {}},
                 {Always, "Данные по контролю остатков, увязок(не контроль!)", {}},
                 {Full, "Отчетность организаций для ИВС", {}},
-                {FullWithOwnForm, "Отчетность организации(ф.5)", {}},
+                {FullWithOwnForm, "Отчетность организации(ф.5)", showMinistryForm5},
                 {Full, "Просмотр присланных документов", {}},
                 {Full, "Износ", {}},
                 {Full, "101 102 110 450", {}},
@@ -79,7 +80,7 @@ Pad directoriesPad() {
 }
 
 Pad manualPad() {
-    return {"Рук.пользователя", {{Always, "Описание функций", {}}}};
+    return {"Рук.пользователя", {{Always, "Описание функций", p_rp}}};
 }
 
 Pad periodPad() {

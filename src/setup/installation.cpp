@@ -5,6 +5,7 @@
 
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
+#include "platform/word/rtf_writer.h"
 #include "setup/share.h"
 #include "setup/starter_tables.h"
 #include "shell/installation_settings.h"
@@ -20,6 +21,11 @@ QByteArray settingsOf(const NewInstallation& plan) {
     return file.bytes();
 }
 
+/// The Word templates are kept with readable letters, which RTF does not allow.
+QByteArray installedForm(const QString& name) {
+    return name.endsWith(".dot") ? word::rtfFromUtf8(sharedFile(name)) : sharedFile(name);
+}
+
 template <class Row>
 void saveSingleRow(Transaction& transaction, const QString& path, const Row& row) {
     dbf::save(transaction, path, dbf::tableOf(path, std::vector{row}));
@@ -32,7 +38,7 @@ void writeProgramFiles(const NewInstallation& plan, const Paths& paths, FileSyst
     transaction.put(SettingsFile::pathIn(paths), settingsOf(plan));
     for (const auto& [source, target] : {std::pair{"vwo", paths.uw()}, std::pair{"reps", paths.ur()}}) {
         for (const QString& name : sharedFilesIn(source)) {
-            transaction.put(joinPath(target, name), sharedFile(joinPath(source, name)));
+            transaction.put(joinPath(target, name), installedForm(joinPath(source, name)));
         }
     }
     const QString root = withClosingSeparator(QDir(plan.root).canonicalPath());

@@ -1,0 +1,104 @@
+#include "output/documents/forms_from_2012.h"
+
+namespace korvint {
+namespace {
+
+constexpr Edition edition = Edition::From2012;
+
+DocumentDescription formWithoutTables(const DocumentContext& context, int number, const QString& templateName,
+                                      Placeholders heading) {
+    heading.insert(heading.begin(), {"<shapka2>", QString("Приложение %1").arg(number)});
+    return {.fileName = formFileName(number),
+            .templateName = templateName,
+            .placeholders = withOrganizationDetails(std::move(heading), edition),
+            .amounts = {bracketedAmount, "-"},
+            .ending = formSignatures(context)};
+}
+
+/// Every form but the balance sheet covers a period, not a day.
+DocumentDescription periodForm(const DocumentContext& context, int number, const QString& templateName) {
+    const QString period = context.current.r_nkv + " " + context.current.r_god + " г.";
+    return formWithoutTables(context, number, templateName,
+                             {"<shapka0>", "<shapka3>", "<shapka1>", {"<nmesr>", period}});
+}
+
+/// One table right after the heading, and one on a new page from each of these print orders on.
+std::vector<Section> pagesOf(const FormCursor& cursor, const CurrentPeriod& current,
+                             const std::vector<Code<3>>& pageStarts) {
+    std::vector<Section> pages;
+    for (int page = 0; page <= std::ssize(pageStarts); ++page) {
+        const auto isOnPage = [&](const Line& line) {
+            return std::ranges::upper_bound(pageStarts, line.npp) - pageStarts.begin() == page;
+        };
+        pages.push_back({page == 0 ? word::Blocks() : word::Blocks{word::PageBreak()},
+                         {columnsFrom2012(cursor.form, current)},
+                         printedLines(cursor, edition, isOnPage)});
+    }
+    return pages;
+}
+
+bool hasTemplatesOf2014(const DocumentContext& context) {
+    return context.current.period.god >= 2014;
+}
+
+}  // namespace
+
+std::vector<AmountColumn> columnsFrom2012(Form form, const CurrentPeriod& current) {
+    if (form == Form::Equity) {
+        return {{"Уставный капитал"},
+                {"Неоплаченная часть уставного капитала"},
+                {"Собственные акции (доли в уставном капитале)"},
+                {"Резервный капитал"},
+                {"Добавочный капитал"},
+                {"Нераспределенная прибыль (непокрытый убыток)"},
+                {"Чистая прибыль (убыток)"},
+                {"Итого"}};
+    }
+    const QString thisYear = " " + current.r_god + " г.";
+    const QString lastYear = QString(" %1 г.").arg(current.period.god - 1);
+    if (form == Form::Balance) return {{"На " + current.r_nmesr.trimmed() + thisYear}, {"На 31 декабря" + lastYear}};
+    return {{"За " + current.r_nkv.trimmed() + thisYear}, {"За " + current.r_nkv.trimmed() + lastYear}};
+}
+
+DocumentDescription p_pw1nn(const DocumentContext& context, const FormCursor& fa4) {
+    const CurrentPeriod& current = context.current;
+    const auto side = [&](Code<2> pstr, const QString& name) {
+        return Section{{word::PageBreak()},
+                       {.columns = columnsFrom2012(fa4.form, current), .nameHeading = {.text = name, .bold = true}},
+                       printedLines(fa4, edition, [&](const Line& line) { return line.pstr == pstr; })};
+    };
+    DocumentDescription form = formWithoutTables(
+        context, 1, "wordf1n.dot", {"<shapka0>", "<shapka1>", {"<nmesr>", current.r_nmesr}, {"<godr>", current.r_god}});
+    form.sections = {side("1", "Активы"), side("2", "Собственный капитал и обязательства")};
+    return form;
+}
+
+DocumentDescription p_pw2nn(const DocumentContext& context, const FormCursor& fb4) {
+    FormCursor printed = fb4;
+    std::erase_if(printed.lines, [](const Line& line) { return line.pstr == "41"; });
+    DocumentDescription form = periodForm(context, 2, "wordf2n.dot");
+    form.sections = pagesOf(printed, context.current, {"120"});
+    return form;
+}
+
+DocumentDescription p_pw3nn(const DocumentContext& context, const FormCursor& fc4) {
+    DocumentDescription form = periodForm(context, 3, hasTemplatesOf2014(context) ? "wordf3nn.dot" : "wordf3n.dot");
+    form.sections = pagesOf(fc4, context.current, {Code<3>("059"), Code<3>("159")});
+    return form;
+}
+
+DocumentDescription p_pw4nn(const DocumentContext& context, const FormCursor& fd4) {
+    DocumentDescription form = periodForm(context, 4, "wordf4n.dot");
+    form.sections = pagesOf(fd4, context.current, {"060"});
+    return form;
+}
+
+DocumentDescription p_pw6_nn(const DocumentContext& context, const FormCursor& fxx) {
+    const auto everyLine = [](const Line&) { return true; };
+    DocumentDescription form = periodForm(context, 5, hasTemplatesOf2014(context) ? "wordf6nn.dot" : "wordf6n.dot");
+    form.sections = {
+        {.shape = {columnsFrom2012(fxx.form, context.current)}, .lines = printedLines(fxx, edition, everyLine, 150)}};
+    return form;
+}
+
+}  // namespace korvint

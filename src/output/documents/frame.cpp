@@ -1,0 +1,29 @@
+#include "output/documents/frame.h"
+
+#include "platform/files/paths.h"
+#include "platform/word/document.h"
+
+namespace korvint {
+
+QString formFileName(int number) {
+    return QString("_Форма_%1.doc").arg(number);
+}
+
+word::Paragraph sectionTitle(const QString& r_zag, word::Align align, int size) {
+    return {.text = r_zag, .bold = true, .align = align, .size = size, .keepWithNext = true};
+}
+
+QByteArray f__word(const DocumentDescription& description, const DocumentContext& context) {
+    word::Document document(joinPath(context.uw, description.templateName));
+    for (const Placeholder& placeholder : description.placeholders) {
+        document.typeOver(placeholder.name, textOf(placeholder, context));
+    }
+    for (const Section& section : description.sections) {
+        for (const word::Block& block : section.above) document.add(block);
+        document.add(r_table(section.shape, description.amounts, section.lines));
+    }
+    for (const word::Block& block : description.ending) document.add(block);
+    return document.rtf();
+}
+
+}  // namespace korvint

@@ -1,0 +1,26 @@
+#include "output/documents/ministry_form.h"
+
+#include "model/row_sums.h"
+
+namespace korvint {
+
+DocumentContext ministryFormContext(const Workstation& workstation) {
+    DocumentContext context(workstation);
+    if (workstation.isMinistry()) {
+        context.header = workstation.settings.ministry;
+        context.header.r_koypr = workstation.settings.ministryFormCode;
+    }
+    return context;
+}
+
+FormCursor ministryFormTotals(const PeriodTables& tables) {
+    RowSums sums;
+    if (tables.variant() == Variant::Ministry) {
+        for (const ReportRow& row : tables.report(Form::Ministry).rows()) sums.add({}, row.kstr, row.amounts);
+    }
+    FormCursor fxx{Form::Ministry};
+    for (const Line& line : tables.lines(Form::Ministry)) fxx.lines.push_back({line, sums.of({}, line.kstr)});
+    return fxx;
+}
+
+}  // namespace korvint

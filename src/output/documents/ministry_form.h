@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/form_cursor.h"
+#include "output/documents/context.h"
+
+// What the ministry's own form is filled with. An enterprise prints it blank, under the chosen organization's header.
+namespace korvint {
+
+/// At the ministry with the ministry header.
+DocumentContext ministryFormContext(const Workstation& workstation);
+
+/// From 2012: at the ministry each line sums its rows, whatever their organization. The subtract flag always counts.
+FormCursor ministryFormTotals(const PeriodTables& tables);
+
+}  // namespace korvint

@@ -1,0 +1,44 @@
+#include "output/ui/word_transfer.h"
+
+#include "model/ui/show_file.h"
+#include "output/documents/forms_from_2012.h"
+#include "output/documents/ministry_form.h"
+#include "output/documents/renderers.h"
+#include "platform/forms/wait_window.h"
+
+namespace korvint {
+namespace {
+
+/// The wait window is gone before anything else is shown.
+auto whileWaiting(const auto& work) {
+    const forms::WaitWindow wait("Идет передача данных");
+    return work();
+}
+
+void show(const Workstation& workstation, const DocumentContext& context, const DocumentDescription& description) {
+    showFile(workstation, description.fileName, whileWaiting([&] { return f__word(description, context); }));
+}
+
+}  // namespace
+
+void vword(const Workstation& workstation, const FormCursor& cursor) {
+    const DocumentContext context(workstation);
+    show(workstation, context, describeForm(context, cursor));
+}
+
+void vword(const Workstation& workstation, Form statement, const Amounts& fx0) {
+    const DocumentContext context(workstation);
+    show(workstation, context, describeStatement(context, statement, fx0));
+}
+
+void showMinistryForm5(const Workstation& workstation) {
+    const DocumentContext context = ministryFormContext(workstation);
+    const FormCursor fxx = ministryFormTotals(workstation.read());
+    show(workstation, context, p_pw6_nn(context, fxx));
+}
+
+void p_rp(const Workstation& workstation) {
+    show(workstation, DocumentContext(workstation), {.fileName = "Описание_функций.doc", .templateName = "3ff.dot"});
+}
+
+}  // namespace korvint

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/form_cursor.h"
+#include "model/workstation.h"
+
+// The Word dispatcher and the other ways to a document. The workstation is left as it was.
+namespace korvint {
+
+/// "Пересылка в Word" of a view form: shows the document of this form under the chosen organization's header.
+void vword(const Workstation& workstation, const FormCursor& cursor);
+
+/// "Пересылка в Word" of the balance-total change or the innovation-fund statement; the amounts are in stored order.
+void vword(const Workstation& workstation, Form statement, const Amounts& fx0);
+
+/// "Бланк ф.5" and "Отчетность организации(ф.5)": shows the ministry's own form from 2012.
+void showMinistryForm5(const Workstation& workstation);
+
+/// "Описание функций": shows the user manual.
+void p_rp(const Workstation& workstation);
+
+}  // namespace korvint

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// What can be added to a document. Lengths are in twips (1/20 point), type sizes in points.
+namespace korvint::word {
+
+enum class Align { Left, Centre, Right };
+
+struct Paragraph {
+    QString text;
+    bool bold = false;
+    Align align = Align::Left;
+    int size = 10;
+    /// No page ends between this paragraph and what follows it.
+    bool keepWithNext = false;
+};
+
+struct PageBreak {};
+
+struct Cell {
+    QString text;
+    bool bold = false;
+    Align align = Align::Centre;
+    // A merged cell shows the text of its top left part; the other parts keep their places in the rows.
+    bool joinsLeft = false;
+    bool joinsAbove = false;
+};
+
+using Row = std::vector<Cell>;
+
+/// Ruled with single lines throughout, and as wide as the page's text.
+struct Table {
+    /// As a width: the column takes the room that the others leave.
+    static constexpr int stretch = 0;
+
+    /// One for each cell of a row. Where the page is too narrow for them, all shrink alike.
+    std::vector<int> widths;
+    std::vector<Row> rows;
+    /// The first rows, which are repeated on every page.
+    int headingRows = 0;
+    int size = 9;
+};
+
+using Block = std::variant<Paragraph, PageBreak, Table>;
+using Blocks = std::vector<Block>;
+
+}  // namespace korvint::word
