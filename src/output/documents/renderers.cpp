@@ -32,4 +32,8 @@ DocumentDescription describeStatement(const DocumentContext& context, Form state
     return statement == Form::InnovationFund ? p_pw16(context, fx0) : p_pw21(context, fx0);
 }
 
+DocumentDescription describeSummary(const DocumentContext& context, std::span<const SummaryForm> fxx) {
+    return p_pw15svn(context, fxx);
+}
+
 }  // namespace korvint

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/documents/frame.h"
+#include "output/documents/group_summary.h"
 
 namespace korvint {
 
@@ -9,5 +9,8 @@ DocumentDescription describeForm(const DocumentContext& context, const FormCurso
 
 /// The document of the balance-total change or the innovation-fund statement.
 DocumentDescription describeStatement(const DocumentContext& context, Form statement, const Amounts& fx0);
+
+/// The group summary of the forms in the edition of the period.
+DocumentDescription describeSummary(const DocumentContext& context, std::span<const SummaryForm> fxx);
 
 }  // namespace korvint

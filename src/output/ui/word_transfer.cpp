@@ -4,6 +4,7 @@
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/ministry_form.h"
 #include "output/documents/renderers.h"
+#include "platform/forms/messages.h"
 #include "platform/forms/wait_window.h"
 
 namespace korvint {
@@ -29,6 +30,14 @@ void vword(const Workstation& workstation, const FormCursor& cursor) {
 void vword(const Workstation& workstation, Form statement, const Amounts& fx0) {
     const DocumentContext context(workstation);
     show(workstation, context, describeStatement(context, statement, fx0));
+}
+
+EmailPackage vword(const Workstation& workstation) {
+    EmailPackage package = whileWaiting([&] { return emailPackage(workstation.read(), DocumentContext(workstation)); });
+    if (package.r_sum > 1 && !workstation.current.formSet.isValid()) {
+        forms::inform("проверьте контрольную сумму,позвоните " + workstation.settings.supportPhone);
+    }
+    return package;
 }
 
 void showMinistryForm5(const Workstation& workstation) {
