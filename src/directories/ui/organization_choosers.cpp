@@ -4,6 +4,7 @@
 #include "directories/quick_marks.h"
 #include "platform/forms/fields.h"
 #include "platform/forms/guard.h"
+#include "platform/forms/messages.h"
 
 namespace korvint {
 namespace {
@@ -112,6 +113,21 @@ std::vector<Organization> p_per(Workstation& workstation, const QString& caption
         forms::guarded([&] { rememberChoice(workstation, *fx5); });  // the choice stands even if it cannot be kept
     }
     return *fx5;
+}
+
+void tellChosenCount(std::size_t count) {
+    forms::inform("Выбрано " + rightAligned(static_cast<std::int64_t>(count), 4) + " организаций");
+}
+
+std::vector<Organization> askForOrganizations(Workstation& workstation, const QString& request) {
+    forms::inform(request);
+    std::vector fx5 = p_per(workstation, request);
+    if (fx5.empty()) {
+        forms::inform("Не выбраны организации");
+    } else {
+        tellChosenCount(fx5.size());
+    }
+    return fx5;
 }
 
 }  // namespace korvint

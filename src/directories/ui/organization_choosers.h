@@ -29,4 +29,10 @@ std::optional<Organization> sprpr_vib(Workstation& workstation);
 /// Asks for a set of organizations (`fx5`), which comes back ordered by key; empty when the user chose none or left.
 std::vector<Organization> p_per(Workstation& workstation, const QString& caption);
 
+/// "Выбрано    5 организаций"
+void tellChosenCount(std::size_t count);
+
+/// Shows the request, opens `p_per` under it, and says how many were chosen or that none was.
+std::vector<Organization> askForOrganizations(Workstation& workstation, const QString& request);
+
 }  // namespace korvint
