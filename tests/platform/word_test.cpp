@@ -73,6 +73,8 @@ TEST_F(WordDocument, PassesThroughLibreOfficeBothWays) {
     writeFile(folder.filePath("result.doc"), document.rtf());
     convertWithOffice({folder.filePath("result.doc")}, "html", folder.path());
 
+    EXPECT_EQ(document.rtf().count("\\trhdr"), 2);  // LibreOffice does not read the mark of a repeated row
+
     constexpr auto script = R"(
 import html, re, sys
 page = open(sys.argv[1], encoding='utf-8').read().split('<body')[1].split('>', 1)[1]

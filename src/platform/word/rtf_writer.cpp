@@ -41,7 +41,7 @@ QByteArray rowOf(const Table& table, std::size_t row, const std::vector<int>& ed
         R"(\clbrdrt\brdrs\brdrw10\clbrdrl\brdrs\brdrw10\clbrdrb\brdrs\brdrw10\clbrdrr\brdrs\brdrw10)";
     const bool isHeading = int(row) < table.headingRows;
     const Row& cells = table.rows[row];
-    QByteArray definition = R"(\trowd\trgaph57\trleft0\trrh250\trkeep)";
+    QByteArray definition = R"(\trowd\trgaph57\trpaddl57\trpaddfl3\trpaddr57\trpaddfr3\trleft0\trrh250\trkeep)";
     if (isHeading) definition += "\\trhdr";
     QByteArray contents;
     for (std::size_t column = 0; column < cells.size(); ++column) {
