@@ -4,7 +4,8 @@
 #include <QRegularExpression>
 
 #include "output/documents/forms_from_2012.h"
-#include "output/documents/renderers.h"
+#include "output/documents/group_summary.h"
+#include "output/documents/statements.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
 #include "support/test_installation.h"
@@ -88,23 +89,24 @@ TEST_F(WordTransfer, StartsEachPageAtItsPrintOrder) {
     EXPECT_THAT(shown(), Contains("Наименование показателей|Код стр|За январь-март 2018 г.|За январь-март 2017 г."));
 }
 
-TEST_F(WordTransfer, FillsTheTemplatesOfEveryYear) {
-    const std::tuple<int, const char*, const char*, const char*> cases[] = {
-        {2013, "wordf3n.dot", "wordf21.dot", "wordf6n.dot"},
-        {2014, "wordf3nn.dot", "wordf21n.dot", "wordf6nn.dot"},
-        {2015, "wordf3nn.dot", "wordf21nn.dot", "wordf6nn.dot"}};
-    for (const auto& [god, equity, balanceChange, ministry] : cases) {
+TEST_F(WordTransfer, FindsEachYearsTemplatesWithTheirPlaceholdersInOrder) {
+    const std::pair<int, const char*> cases[] = {{2013, "wordf3n.dot wordf21.dot wordf6n.dot"},
+                                                 {2014, "wordf3nn.dot wordf21n.dot wordf6nn.dot"},
+                                                 {2015, "wordf3nn.dot wordf21nn.dot wordf6nn.dot"}};
+    for (const auto& [god, yearsOwn] : cases) {
         standIn({god, 4});
         const DocumentContext context(workstation);
-        const std::pair<DocumentDescription, const char*> documents[] = {
-            {describeForm(context, {Form::Equity}), equity},
-            {describeStatement(context, Form::BalanceChange, {}), balanceChange},
-            {p_pw6_nn(context, {Form::Ministry}), ministry}};
-        for (const auto& [description, templateName] : documents) {
-            EXPECT_EQ(description.templateName, templateName);
-            EXPECT_THAT(documentLines(f__word(description, context), awkwardName),
-                        Contains("Организация|*" + awkwardName));
+        QStringList templates;
+        for (const DocumentDescription& document :
+             {p_pw3nn(context, {Form::Equity}), p_pw21(context, {}), p_pw6_nn(context, {Form::Ministry}),
+              p_pw1nn(context, {Form::Balance}), p_pw2nn(context, {Form::ProfitLoss}),
+              p_pw4nn(context, {Form::CashFlow}), p_pw16(context, {}), p_pw16sv(context, {}), p_pw15svn(context, {})}) {
+            QStringList typed;
+            for (const Placeholder& placeholder : document.placeholders) typed << placeholder.name;
+            EXPECT_EQ(placeholdersIn(readFile(joinPath(context.uw, document.templateName))), typed);
+            templates << document.templateName;
         }
+        EXPECT_EQ(templates.first(3).join(' '), yearsOwn);
     }
 }
 
