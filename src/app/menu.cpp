@@ -2,7 +2,10 @@
 
 #include <QMenuBar>
 
+#include "directories/ui/organization_choosers.h"
+#include "directories/ui/organization_directory.h"
 #include "output/ui/word_transfer.h"
+#include "shell/ui/deletion_dialogs.h"
 #include "shell/ui/leaving.h"
 #include "shell/ui/period_dialog.h"
 #include "shell/ui/service.h"
@@ -66,7 +69,7 @@ Pad viewPad() {
 Pad directoriesPad() {
     return {"Справочники",
             {
-                {Always, "Справочник организаций", {}},
+                {Always, "Справочник организаций", sprpr},
                 {Full, "Справочник увязок", {}},
                 {Full, "Справочник кода увязок", {}},
                 {Full, "Просмотр справочников увязок и кодов к ним", {}},
@@ -91,9 +94,10 @@ Pad servicePad() {
     return {"Сервис",
             {
                 {Always, "Индексирование", p_indexa},
-                {Always, "Удаление отчетного периода", {}},
-                {Always, "Удаление информации за отчетный период(ZAP)", {}},
-                {Always, "Удаление информации за отчетный период по организации", {}},
+                {Always, "Удаление отчетного периода", ydalp},
+                {Always, "Удаление информации за отчетный период(ZAP)", with(ydal, DeletionScope::WholePeriod, p_per)},
+                {Always, "Удаление информации за отчетный период по организации",
+                 with(ydal, DeletionScope::OneOrganization, p_per)},
                 {Always, "Удаление пустых строк", ydalpus},
                 {Always, "Исправление сбойных файлов", with(ydalsboj, RepairScope::CurrentPeriod)},
                 {Full, "Формирование файлов для ИВС", {}},

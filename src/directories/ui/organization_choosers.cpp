@@ -31,11 +31,11 @@ void addQuickMarks(forms::MarkingDialog& dialog, const Workstation& workstation,
 
 }  // namespace
 
-QString f_filter(const QString& offered) {
+QString f_filter(const QString& offered, const forms::Mask& fits) {
     const bool isSearch = offered.trimmed().isEmpty();
     forms::Dialog dialog(isSearch ? "Введите подстроку для поиска" : "Измените данные, если желаете");
-    int length = isSearch ? searchLength : static_cast<int>(offered.size());
-    const auto mask = [&](const QString& text) { return forms::textMask(length)(text); };
+    int length = std::max(isSearch ? searchLength : 0, static_cast<int>(offered.size()));
+    const auto mask = [&](const QString& text) { return forms::textMask(length)(text) && (!fits || fits(text)); };
     auto* field = dialog.add(new forms::TextField(offered.trimmed(), mask));
     field->setAccessibleName(dialog.windowTitle());
     field->setCharacters(std::max(length, searchLength));

@@ -5,8 +5,9 @@
 
 namespace korvint {
 
-/// The search prompt, which also offers a text for change. The answer has no blanks around it.
-QString f_filter(const QString& offered = {});
+/// The search prompt, which also offers a text for change. The answer has no blanks around it. `fits` can
+/// narrow what the field takes.
+QString f_filter(const QString& offered = {}, const forms::Mask& fits = {});
 
 /// A list of organizations that can be searched. The caller adds the buttons.
 class OrganizationList : public forms::ListDialog {
