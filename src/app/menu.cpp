@@ -4,6 +4,7 @@
 
 #include "directories/ui/organization_choosers.h"
 #include "directories/ui/organization_directory.h"
+#include "entry/ui/entry_chooser.h"
 #include "output/ui/word_transfer.h"
 #include "shell/ui/deletion_dialogs.h"
 #include "shell/ui/leaving.h"
@@ -37,7 +38,7 @@ Action with(auto module, auto... arguments) {
 Pad reportsPad() {
     return {"Отчетность организаций",
             {
-                {Always, "Ввод отчетности организации", {}},
+                {Always, "Ввод отчетности организации", with(vvpr, EntryMode::Entry)},
                 {Always, "Формирование сводной отчетности", {}},
                 {Always, "Первичный ввод отчетности организации с электронных носителей", {}},
                 {Always, "Выгрузка отчетности организаций", {}},
@@ -47,10 +48,10 @@ Pad reportsPad() {
 Pad viewPad() {
     return {"Просмотр и печать",
             {
-                {Always, "Отчетность организации", {}},
+                {Always, "Отчетность организации", with(vvpr, EntryMode::View)},
                 {Always, "Данные по строкам формы", {}},
                 {Always, "Данные по контролю остатков, увязок(не контроль!)", {}},
-                {Full, "Отчетность организаций для ИВС", {}},
+                {Full, "Отчетность организаций для ИВС", vvprivs},
                 {FullWithOwnForm, "Отчетность организации(ф.5)", showMinistryForm5},
                 {Full, "Просмотр присланных документов", {}},
                 {Full, "Износ", {}},

@@ -32,7 +32,7 @@ TEST(Grid, IsWorkedByKeyboard) {
     Sheet sheet;
     play([&] { sheet.edit(); },
          [&](User& user) {
-             user.types("1234567\n-2x0\n").hits(Qt::Key_Delete).hits(Qt::Key_Right).types("8\n");
+             user.types("1234567\t-2x0\t").hits(Qt::Key_Delete).hits(Qt::Key_Right).types("8\n");
              EXPECT_THAT(user.rows(), ElementsAre("1|1 234 567|-20", "2||8", "3||"));
              EXPECT_EQ(sheet.changes, 3);
              user.types("9").hits(Qt::Key_Up).types("4").hits(Qt::Key_Right).types("1").hits(Qt::Key_Escape);
@@ -48,7 +48,7 @@ TEST(Grid, TakesOnlyTwelvePositionsTypedOrPasted) {
              user.types("1234567890123\n-123456789012\n");
              for (const char* pasted : {"1234567890123", "1 000\u00a0000\n"}) {
                  user.does([=] { QApplication::clipboard()->setText(pasted); });
-                 user.hits(Qt::Key_F2).hits(Qt::Key_V, Qt::ControlModifier).types("\n");
+                 user.hits(Qt::Key_V, Qt::ControlModifier).types("\n");
              }
              EXPECT_THAT(user.rows(), ElementsAre("1|123 456 789 012|-12 345 678 901", "2|7|1 000 000", "3||"));
              user.presses("Выход");

@@ -1,5 +1,7 @@
 #include "platform/forms/choosers.h"
 
+#include <QHeaderView>
+
 #include <algorithm>
 
 namespace korvint::forms {
@@ -43,6 +45,19 @@ bool MarkingDialog::runUntilChosen() {
     return result() == Accepted;
 }
 
+void browse(const QString& title, std::vector<GridColumn> columns, std::size_t rowCount) {
+    Dialog dialog(title, Dialog::CloseBox::Shown);
+    Grid* grid = dialog.add(new Grid(title, std::move(columns)));
+    grid->setRowCount(rowCount);
+    dialog.addButton("Выход", [&] { dialog.finish(); });
+
+    QHeaderView& header = *grid->horizontalHeader();
+    const bool stretches = header.stretchSectionCount() > 0;
+    dialog.prefer(std::max(900, stretches ? grid->minimumWidth() + 340 : header.length() + 48), 520);
+    header.setStretchLastSection(!stretches);
+    dialog.run();
+}
+
 void browse(const QString& title, const QStringList& headings, const std::vector<QStringList>& rows) {
     std::vector<GridColumn> columns;
     for (int i = 0; i < headings.size(); ++i) {
@@ -52,12 +67,7 @@ void browse(const QString& title, const QStringList& headings, const std::vector
         columns.push_back(textColumn(headings[i], characters, [&rows, i](int row) { return rows[row].value(i); }));
     }
     std::ranges::max_element(columns, {}, &GridColumn::characters)->characters = GridColumn::stretch;
-
-    Dialog dialog(title, Dialog::CloseBox::Shown);
-    dialog.add(new Grid(title, std::move(columns)))->setRowCount(rows.size());
-    dialog.addButton("Выход", [&] { dialog.finish(); });
-    dialog.prefer(900, 520);
-    dialog.run();
+    browse(title, std::move(columns), rows.size());
 }
 
 }  // namespace korvint::forms

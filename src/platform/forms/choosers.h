@@ -49,7 +49,9 @@ private:
     Grid* list_;
 };
 
-/// Shows rows of texts until the user closes the window.
+/// Shows the columns until the user closes the window.
+void browse(const QString& title, std::vector<GridColumn> columns, std::size_t rowCount);
+/// The same for rows of texts.
 void browse(const QString& title, const QStringList& headings, const std::vector<QStringList>& rows);
 
 }  // namespace korvint::forms

@@ -1,5 +1,6 @@
 #include "platform/forms/grid.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
@@ -14,6 +15,7 @@ namespace korvint::forms {
 namespace {
 
 constexpr int cellPadding = 12;
+constexpr int rowTintOpacity = 48;
 constexpr int narrowestStretch = 24;  // characters
 
 /// A header row as high as its wrapped headings need.
@@ -43,6 +45,19 @@ bool leavesField(const QKeyEvent& event, const QLineEdit& field) {
            event.key() == (field.cursorPosition() == field.text().size() ? Qt::Key_Right : 0);
 }
 
+/// A number never wraps, and gives up its bold face before it gives up a digit.
+void keepOnOneLine(QStyleOptionViewItem& cell, int width) {
+    cell.features.setFlag(QStyleOptionViewItem::WrapText, false);
+    if (cell.fontMetrics.horizontalAdvance(cell.text) + cellPadding > width) cell.font.setBold(false);
+}
+
+/// The tint of the current row leads the eye from a name to its amounts.
+void tint(QStyleOptionViewItem& cell) {
+    QColor color = cell.palette.color(QPalette::Active, QPalette::Highlight);
+    color.setAlpha(rowTintOpacity);
+    cell.backgroundBrush = color;
+}
+
 }  // namespace
 
 class Grid::Delegate : public QStyledItemDelegate {
@@ -63,14 +78,20 @@ public:
     }
 
 protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->displayAlignment & Qt::AlignRight) keepOnOneLine(*option, grid_.columnWidth(index.column()));
+        if (index.row() == grid_.currentRow()) tint(*option);
+    }
+
     bool eventFilter(QObject* editor, QEvent* event) override {
         const auto* field = qobject_cast<QLineEdit*>(editor);
         auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        if (!field || !key || !(isEnter(*key) || leavesField(*key, *field))) {
+        if (!field || !key || !(isEnter(*key) || key->key() == Qt::Key_Tab || leavesField(*key, *field))) {
             return QStyledItemDelegate::eventFilter(editor, event);
         }
         grid_.commitEdit();
-        grid_.keyPressEvent(key);
+        key->key() == Qt::Key_Tab ? grid_.moveOn() : grid_.keyPressEvent(key);
         key->accept();
         return true;
     }
@@ -199,6 +220,8 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         if (hasCell) moveOn();
     } else if (hasCell && event->key() == Qt::Key_Delete) {
         model_->setData(currentIndex(), QString(), Qt::EditRole);
+    } else if (event->matches(QKeySequence::Paste) && edit(currentIndex(), AllEditTriggers, nullptr)) {
+        QCoreApplication::sendEvent(indexWidget(currentIndex()), event);
     } else if (!(hasCell && event->key() == Qt::Key_Space && toggleMark())) {
         QTableView::keyPressEvent(event);
     }
@@ -206,6 +229,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
 
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
+    if (current.row() != previous.row()) viewport()->update();
     if (current.isValid()) guarded(onMove);
 }
 

@@ -10,8 +10,9 @@ namespace korvint::forms {
 
 class GridModel;
 
-/// The one list and table. Typing replaces the cell, Enter confirms and moves on to the next cell that can be typed
-/// into, the arrows move, Delete clears, Space ticks the row's check box, and Tab leaves the grid.
+/// The one list and table. Typing or pasting replaces the cell, Enter confirms and moves on to the next cell that can
+/// be typed into, the arrows move, Delete clears, and Space ticks the row's check box. Tab does as Enter in a cell that
+/// is being edited, and otherwise leaves the grid.
 /// The rows behind its columns must live as long as it is shown. Its actions run guarded.
 class Grid : public QTableView {
 public:
