@@ -1,5 +1,7 @@
 #include "output/documents/forms_from_2012.h"
 
+#include "output/documents/form_parts.h"
+
 namespace korvint {
 namespace {
 
@@ -7,12 +9,10 @@ constexpr Edition edition = Edition::From2012;
 
 DocumentDescription formWithoutTables(const DocumentContext& context, int number, const QString& templateName,
                                       Placeholders heading) {
-    heading.insert(heading.begin(), {"<shapka2>", QString("Приложение %1").arg(number)});
-    return {.fileName = formFileName(number),
-            .templateName = templateName,
-            .placeholders = withOrganizationDetails(std::move(heading), edition),
-            .amounts = {bracketedAmount, "-"},
-            .ending = formSignatures(context)};
+    DocumentDescription form = headedForm(context, number, templateName, std::move(heading));
+    form.amounts = {bracketedAmount, "-"};
+    form.ending = formSignatures(context);
+    return form;
 }
 
 /// Every form but the balance sheet covers a period, not a day.
@@ -22,19 +22,9 @@ DocumentDescription periodForm(const DocumentContext& context, int number, const
                              {"<shapka0>", "<shapka3>", "<shapka1>", {"<nmesr>", period}});
 }
 
-/// One table right after the heading, and one on a new page from each of these print orders on.
 std::vector<Section> pagesOf(const FormCursor& cursor, const CurrentPeriod& current,
                              const std::vector<Code<3>>& pageStarts) {
-    std::vector<Section> pages;
-    for (int page = 0; page <= std::ssize(pageStarts); ++page) {
-        const auto isOnPage = [&](const Line& line) {
-            return std::ranges::upper_bound(pageStarts, line.npp) - pageStarts.begin() == page;
-        };
-        pages.push_back({page == 0 ? word::Blocks() : word::Blocks{word::PageBreak()},
-                         {columnsFrom2012(cursor.form, current)},
-                         printedLines(cursor, edition, isOnPage)});
-    }
-    return pages;
+    return pagesOf(cursor, edition, {columnsFrom2012(cursor.form, current)}, pageStarts);
 }
 
 bool hasTemplatesOf2014(const DocumentContext& context) {
@@ -63,9 +53,8 @@ std::vector<AmountColumn> columnsFrom2012(Form form, const CurrentPeriod& curren
 DocumentDescription p_pw1nn(const DocumentContext& context, const FormCursor& fa4) {
     const CurrentPeriod& current = context.current;
     const auto side = [&](Code<2> pstr, const QString& name) {
-        return Section{{word::PageBreak()},
-                       {.columns = columnsFrom2012(fa4.form, current), .nameHeading = {.text = name, .bold = true}},
-                       printedLines(fa4, edition, [&](const Line& line) { return line.pstr == pstr; })};
+        return balancePage(name, columnsFrom2012(fa4.form, current),
+                           printedLines(fa4, edition, [&](const Line& line) { return line.pstr == pstr; }));
     };
     DocumentDescription form = formWithoutTables(
         context, 1, "wordf1n.dot", {"<shapka0>", "<shapka1>", {"<nmesr>", current.r_nmesr}, {"<godr>", current.r_god}});
@@ -74,10 +63,8 @@ DocumentDescription p_pw1nn(const DocumentContext& context, const FormCursor& fa
 }
 
 DocumentDescription p_pw2nn(const DocumentContext& context, const FormCursor& fb4) {
-    FormCursor printed = fb4;
-    std::erase_if(printed.lines, [](const Line& line) { return line.pstr == "41"; });
     DocumentDescription form = periodForm(context, 2, "wordf2n.dot");
-    form.sections = pagesOf(printed, context.current, {"120"});
+    form.sections = pagesOf(withoutSection(fb4, "41"), context.current, {"120"});
     return form;
 }
 
@@ -96,8 +83,8 @@ DocumentDescription p_pw4nn(const DocumentContext& context, const FormCursor& fd
 DocumentDescription p_pw6_nn(const DocumentContext& context, const FormCursor& fxx) {
     const auto everyLine = [](const Line&) { return true; };
     DocumentDescription form = periodForm(context, 5, hasTemplatesOf2014(context) ? "wordf6nn.dot" : "wordf6n.dot");
-    form.sections = {
-        {.shape = {columnsFrom2012(fxx.form, context.current)}, .lines = printedLines(fxx, edition, everyLine, 150)}};
+    form.sections = {{.shape = {columnsFrom2012(fxx.form, context.current)},
+                      .lines = printedLines(fxx, edition, everyLine, shortNameLength)}};
     return form;
 }
 

@@ -61,6 +61,21 @@ Section summarySection(const SummaryForm& form, std::vector<AmountColumn> column
             form.lines};
 }
 
+DocumentDescription p_pw15sv(const DocumentContext& context, std::span<const SummaryForm> fxx) {
+    const std::vector<AmountColumn> balance = {{"На начало года"}, {"На конец отч.периода"}};
+    const std::vector<AmountColumn> numbered = {{"Графа 3"}, {"Графа 4"}, {"Графа 5"}, {"Графа 6"}};
+    DocumentDescription summary{
+        .fileName = "Свод_форм.doc",
+        .templateName = "wordsv.dot",
+        .placeholders = {"<god>", {"<nmesr>", context.current.r_nmes}, "<god>", "<npr>", "<edi>"},
+        .amounts = {.align = word::Align::Right},
+        .ending = summaryDate(context)};
+    for (const SummaryForm& form : fxx) {
+        summary.sections.push_back(summarySection(form, form.kform == Form::Balance ? balance : numbered));
+    }
+    return summary;
+}
+
 DocumentDescription p_pw15svn(const DocumentContext& context, std::span<const SummaryForm> fxx) {
     const CurrentPeriod& current = context.current;
     DocumentDescription summary{

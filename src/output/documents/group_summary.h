@@ -22,6 +22,9 @@ std::vector<SummaryForm> summaryForms(const PeriodTables& tables, std::span<cons
 /// The form's title and table; each form after form 1 starts a page.
 Section summarySection(const SummaryForm& form, std::vector<AmountColumn> columns);
 
+/// The summary of the forms before 2012.
+DocumentDescription p_pw15sv(const DocumentContext& context, std::span<const SummaryForm> fxx);
+
 /// The summary of the forms from 2012.
 DocumentDescription p_pw15svn(const DocumentContext& context, std::span<const SummaryForm> fxx);
 

@@ -19,9 +19,14 @@ struct PrintedLine {
     bool isEmpty() const;
 };
 
+// How much of a line's name is printed; the ministry's forms and forms 1 to 3 before 2008 print less.
+constexpr int usualNameLength = 180;
+constexpr int shortNameLength = 150;
+
 /// The cursor's lines for which `belongs` holds, with the subtract flag applied and the names cut to `nameLength`.
 std::vector<PrintedLine> printedLines(const FormCursor& cursor, Edition edition,
-                                      const std::function<bool(const Line&)>& belongs, int nameLength = 180);
+                                      const std::function<bool(const Line&)>& belongs,
+                                      int nameLength = usualNameLength);
 
 /// A form's stored amounts in the order of its printed columns.
 Amounts inPrintedOrder(const Amounts& stored, const FormLayout& layout);

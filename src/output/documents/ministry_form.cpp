@@ -13,6 +13,16 @@ DocumentContext ministryFormContext(const Workstation& workstation) {
     return context;
 }
 
+DocumentContext ministryForm6Context(const Workstation& workstation) {
+    DocumentContext context = ministryFormContext(workstation);
+    if (workstation.isMinistry()) context.header.r_fio1 = context.header.r_fio = " ";
+    return context;
+}
+
+FormCursor ministryForm6(const PeriodTables& tables, OrgKey ministry) {
+    return formCursor(tables, Form::Ministry, tables.variant() == Variant::Ministry ? ministry : OrgKey());
+}
+
 FormCursor ministryFormTotals(const PeriodTables& tables) {
     RowSums sums;
     if (tables.variant() == Variant::Ministry) {

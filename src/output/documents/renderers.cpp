@@ -1,5 +1,6 @@
 #include "output/documents/renderers.h"
 
+#include "output/documents/forms_before_2012.h"
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/statements.h"
 
@@ -13,10 +14,13 @@ struct Renderer {
 };
 
 constexpr Renderer renderers[] = {
-    {Edition::From2012, Form::Balance, p_pw1nn},
-    {Edition::From2012, Form::ProfitLoss, p_pw2nn},
-    {Edition::From2012, Form::Equity, p_pw3nn},
-    {Edition::From2012, Form::CashFlow, p_pw4nn},
+    {Edition::Before2008, Form::Balance, p_pw1},   {Edition::Before2008, Form::ProfitLoss, p_pw2},
+    {Edition::Before2008, Form::Equity, p_pw3},    {Edition::Before2008, Form::CashFlow, p_pw4},
+    {Edition::Before2008, Form::Appendix, p_pw5},  {Edition::From2008, Form::Balance, p_pw1n},
+    {Edition::From2008, Form::ProfitLoss, p_pw2n}, {Edition::From2008, Form::Equity, p_pw3n},
+    {Edition::From2008, Form::CashFlow, p_pw4},    {Edition::From2008, Form::Appendix, p_pw5},
+    {Edition::From2012, Form::Balance, p_pw1nn},   {Edition::From2012, Form::ProfitLoss, p_pw2nn},
+    {Edition::From2012, Form::Equity, p_pw3nn},    {Edition::From2012, Form::CashFlow, p_pw4nn},
 };
 
 }  // namespace
@@ -33,7 +37,7 @@ DocumentDescription describeStatement(const DocumentContext& context, Form state
 }
 
 DocumentDescription describeSummary(const DocumentContext& context, std::span<const SummaryForm> fxx) {
-    return p_pw15svn(context, fxx);
+    return context.current.edition() == Edition::From2012 ? p_pw15svn(context, fxx) : p_pw15sv(context, fxx);
 }
 
 }  // namespace korvint

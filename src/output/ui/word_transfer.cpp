@@ -1,6 +1,7 @@
 #include "output/ui/word_transfer.h"
 
 #include "model/ui/show_file.h"
+#include "output/documents/forms_before_2012.h"
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/ministry_form.h"
 #include "output/documents/renderers.h"
@@ -44,6 +45,12 @@ void showMinistryForm5(const Workstation& workstation) {
     const DocumentContext context = ministryFormContext(workstation);
     const FormCursor fxx = ministryFormTotals(workstation.read());
     show(workstation, context, p_pw6_nn(context, fxx));
+}
+
+void showMinistryForm6(const Workstation& workstation) {
+    const DocumentContext context = ministryForm6Context(workstation);
+    const FormCursor fxx = ministryForm6(workstation.read(), context.header.key);
+    show(workstation, context, p_pw6(context, fxx));
 }
 
 void p_rp(const Workstation& workstation) {

@@ -18,6 +18,9 @@ EmailPackage vword(const Workstation& workstation);
 /// "Бланк ф.5" and "Отчетность организации(ф.5)": shows the ministry's own form from 2012.
 void showMinistryForm5(const Workstation& workstation);
 
+/// "Бланк ф.6": shows the ministry's own form of 2008 to 2011.
+void showMinistryForm6(const Workstation& workstation);
+
 /// "Описание функций": shows the user manual.
 void p_rp(const Workstation& workstation);
 
