@@ -5,6 +5,8 @@
 #include "directories/ui/organization_choosers.h"
 #include "directories/ui/organization_directory.h"
 #include "entry/ui/entry_chooser.h"
+#include "entry/ui/mismatch_selection.h"
+#include "entry/ui/mismatch_views.h"
 #include "output/ui/word_transfer.h"
 #include "shell/ui/deletion_dialogs.h"
 #include "shell/ui/leaving.h"
@@ -50,13 +52,13 @@ Pad viewPad() {
             {
                 {Always, "Отчетность организации", with(vvpr, EntryMode::View)},
                 {Always, "Данные по строкам формы", {}},
-                {Always, "Данные по контролю остатков, увязок(не контроль!)", {}},
+                {Always, "Данные по контролю остатков, увязок(не контроль!)", with(neyvall, std::nullopt)},
                 {Full, "Отчетность организаций для ИВС", vvprivs},
                 {FullWithOwnForm, "Отчетность организации(ф.5)", showMinistryForm5},
                 {Full, "Просмотр присланных документов", {}},
                 {Full, "Износ", {}},
                 {Full, "101 102 110 450", {}},
-                {Full, "Данные по контролю увязок по выбору", {}},
+                {Full, "Данные по контролю увязок по выбору", neyvallizm},
                 {Full, "Выборка 211 212 213 214", {}},
                 {Full, "Выборка", {}},
                 {Full, "Выборка строки по периодам", {}},
@@ -106,7 +108,7 @@ Pad servicePad() {
                 {Full, "Выкладывание на Z:(эл.почта) с контролем увязок", {}},
                 {Full, "Контроль итогов по сводам", {}},
                 {Full, "Контроль двойных строк", with(ydvoen, DuplicateCheck::Spoken)},
-                {Full, "Просмотр и удаление неувязок по выбору", {}},
+                {Full, "Просмотр и удаление неувязок по выбору", neyvallizmyd},
                 {Full, "Выгрузить перечень(справочник) в excel", {}},
             }};
 }

@@ -7,6 +7,8 @@
 #include "entry/line_total.h"
 #include "entry/ui/form_pages.h"
 #include "entry/ui/group_views.h"
+#include "entry/ui/link_check.h"
+#include "entry/ui/mismatch_views.h"
 #include "entry/ui/statement_form.h"
 #include "output/ui/word_transfer.h"
 #include "platform/forms/fields.h"
@@ -102,8 +104,8 @@ void EntryForm::perform(EntryAction action) {
         case Breakdown: return showLineBreakdown();
         case BalanceChange: return vv21(workstation_, report_.mode);
         case InnovationFund: return vv16(workstation_, report_.mode);
-        case LinkCheck: return;
-        case Mismatches: return;
+        case LinkCheck: return controlnew(workstation_, fx5_, report_.cursors());
+        case Mismatches: return neyvall(workstation_, workstation_.header.key);
         case Word: return vword(workstation_, pages_->cursor());
         case Excel: return;
         case MinistryForm5: return showMinistryForm5(workstation_);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+#include "model/period_tables.h"
+
+// The stored mismatches: the snapshot of each organization's last link check.
+namespace korvint {
+
+using MismatchFilter = std::function<bool(const Mismatch&)>;
+
+/// The missing-data notices count as balance mismatches.
+bool isBalanceMismatch(const Mismatch& mismatch);
+bool isLinkMismatch(const Mismatch& mismatch);
+
+/// A row of the list `fx11`. The message or document name is empty when its header or document is gone.
+struct ListedMismatch : Mismatch {
+    QString noysl, npr;
+    QString soob, ndokf;
+};
+
+/// The stored rows of these organizations, which are ordered by key; by organization, document and link code.
+std::vector<ListedMismatch> listMismatches(const PeriodTables& tables, std::span<const Organization> organizations);
+
+/// Replaces all stored rows of the organizations, which are ordered by key.
+void storeMismatches(PeriodChange& change, std::span<const Organization> organizations,
+                     const std::vector<Mismatch>& found);
+
+void deleteMismatches(PeriodChange& change, const MismatchFilter& selected);
+void emptyMismatches(PeriodChange& change);
+
+}  // namespace korvint
