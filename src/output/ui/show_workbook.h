@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/workstation.h"
+#include "platform/excel/workbook.h"
+
+namespace korvint {
+
+/// The frame of every list in Excel: under the wait notice, `fill` writes on a new workbook made from a template of
+/// the templates directory ("sprr.xlt"); the workbook then opens for the user, on the sheet that was selected last.
+void vexespr(const Workstation& workstation, const QString& templateName,
+             const std::function<void(excel::Workbook&)>& fill);
+
+}  // namespace korvint

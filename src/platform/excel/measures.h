@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/excel/sheet.h"
+
+// The sizes that both file formats store.
+namespace korvint::excel {
+
+/// A column's width in digits of the standard font, the cell's padding included.
+double widthInDigits(const Column& column);
+
+/// The height of every row in points, 0 where the spreadsheet program finds it. No such program makes a row higher
+/// for a merged cell, so a row whose merged text wraps gets an estimate.
+std::vector<double> rowHeights(const Sheet& sheet);
+
+}  // namespace korvint::excel
