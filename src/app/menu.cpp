@@ -4,6 +4,8 @@
 
 #include "directories/ui/organization_choosers.h"
 #include "directories/ui/organization_directory.h"
+#include "directories/ui/reference_editors.h"
+#include "directories/ui/rule_directories.h"
 #include "entry/ui/entry_chooser.h"
 #include "entry/ui/mismatch_selection.h"
 #include "entry/ui/mismatch_views.h"
@@ -73,15 +75,15 @@ Pad directoriesPad() {
     return {"Справочники",
             {
                 {Always, "Справочник организаций", sprpr},
-                {Full, "Справочник увязок", {}},
-                {Full, "Справочник кода увязок", {}},
-                {Full, "Просмотр справочников увязок и кодов к ним", {}},
-                {Full, "Справочник видов деятельности", {}},
-                {Full, "Справочник управлений", {}},
-                {Full, "Справочник форм собственности", {}},
-                {Full, "Справочник областей", {}},
-                {Full, "Справочник строк", {}},
-                {Full, "Подписи руководителя и гл.бухг. для ЮК", {}},
+                {Full, "Справочник увязок", spryv},
+                {Full, "Справочник кода увязок", spryvkod},
+                {Full, "Просмотр справочников увязок и кодов к ним", spryvkod1},
+                {Full, "Справочник видов деятельности", with(sprnaim, CodeList::Activities)},
+                {Full, "Справочник управлений", with(sprnaim, CodeList::Departments)},
+                {Full, "Справочник форм собственности", with(sprnaim, CodeList::OwnershipForms)},
+                {Full, "Справочник областей", with(sprnaim, CodeList::Regions)},
+                {Full, "Справочник строк", sprstr},
+                {Full, "Подписи руководителя и гл.бухг. для ЮК", ypodp},
             }};
 }
 

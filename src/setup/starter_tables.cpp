@@ -2,6 +2,7 @@
 
 #include "model/layouts.h"
 #include "setup/share.h"
+#include "shell/new_period.h"
 
 namespace korvint {
 namespace {
@@ -16,22 +17,9 @@ std::vector<QStringList> editionRows(Period period, const QString& name) {
 }
 
 PeriodRow periodRow(Period period) {
-    PeriodRow row{period, period.standardName()};
-    if (period.god >= 2020) {
-        row.shapka0 =
-            "к Национальному стандарту бухгалтерского учета и отчетности \"Индивидуальная бухгалтерская отчетность\"";
-        row.shapka1 = "(утвержд. постановлением Минфина 12.12.2016 № 104)";
-    } else {
-        row.shapka0 = "к постановлению Министерства финансов";
-        row.shapka1 = "о формах бухгалтерской отчетности";
-    }
-    return row;
-}
-
-QString dated(QString name, Period period) {
-    for (const int back : {1, 2}) name.replace(QString("<year-%1>").arg(back), QString::number(period.god - back));
-    name.replace("<year>", QString::number(period.god));
-    return name.replace("<period>", period.standardName()).replace("<end>", period.endDayAndMonth());
+    if (period >= firstUnderNationalStandard) return nationalStandardRow(period);
+    return {period, period.standardName(), "к постановлению Министерства финансов",
+            "о формах бухгалтерской отчетности"};
 }
 
 std::vector<Line> starterLines(Period period) {
@@ -41,7 +29,7 @@ std::vector<Line> starterLines(Period period) {
                          .pstr = Code<2>(cells[0]),
                          .npp = Code<3>(cells[1]),
                          .kstr = LineCode(cells[2] == "." ? "  ." : cells[2]),
-                         .nstr = dated(cells[4], period),
+                         .nstr = datedName(cells[4], period),
                          .pri = cells[3].contains('T') ? 1 : 0,
                          .vych = cells[3].contains('-') ? -1 : 1});
     }

@@ -4,6 +4,8 @@
 #include "platform/forms/choosers.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/main_window.h"
+#include "platform/forms/messages.h"
+#include "shell/ui/period_construction.h"
 #include "shell/ui/service.h"
 
 namespace korvint {
@@ -18,7 +20,8 @@ public:
         addButton("Выбрать", list().onActivate,
                   "Для перемещения на нужный отчетный период используйте стрелки вверх , вниз");
         if (mode == PeriodDialogMode::AtStartUp) {
-            addButton("Новый период", {}, "Переход на следующий за последним отчетный период")->setEnabled(false);
+            newPeriod_ = addButton(
+                "Новый период", [this] { addNext(); }, "Переход на следующий за последним отчетный период");
         }
         prefer(380, 420);
     }
@@ -36,6 +39,16 @@ private:
         list().setCurrentRow(list().rowCount() - 1);
     }
 
+    /// One period is all that a run of the program may add.
+    void addNext() {
+        list().setCurrentRow(list().rowCount() - 1);
+        if (!addPeriod(workstation_, periods_.back())) return;
+        showPeriods();
+        forms::inform("Период добавлен");
+        list().setFocus();
+        newPeriod_->setEnabled(false);
+    }
+
     /// A damaged table is reported and the choice stands: the repair is in the menu.
     void choose() {
         CurrentPeriod& current = workstation_.current;
@@ -48,6 +61,7 @@ private:
 
     Workstation& workstation_;
     std::vector<PeriodRow> periods_;
+    QPushButton* newPeriod_ = nullptr;
 };
 
 }  // namespace
