@@ -2,6 +2,8 @@
 #include <QtTest/qtestkeyboard.h>
 
 #include "entry_site.h"
+#include "platform/files/paths.h"
+#include "support/documents.h"
 
 namespace korvint {
 namespace {
@@ -95,6 +97,19 @@ TEST(EntryForm, From2008HasFivePagesAndBeginsWithTheStartOfTheYear) {
     });
     EXPECT_EQ(site.stored(Balance, site.holding), (Figures{{"101", {10, 20}}, {"102", {3}}, {"110", {7, 20}}}));
     EXPECT_EQ(site.stored(Appendix, site.holding), (Figures{{"011", {0, 0, 0, 4}}}));
+}
+
+TEST(EntryForm, From2008GoesOnWithTheOrganizationAfterTheMinistrysForm) {
+    EntrySite site({2010, 4});
+    site.add(Appendix, site.plant, {{"072", {5}}});
+    site.work(View, "Завод", [](User& user) {
+        user.presses("Бланк ф.6").opensPage("Форма 5").presses("Пересылка в Word").presses("Выход");
+    });
+    ASSERT_EQ(site.opened.size(), 2);
+    EXPECT_THAT(documentLines(readFile(site.opened[0])),
+                AllOf(Contains("Приложение 6"), Contains("Организация|*ОРБЕЛЛ")));
+    EXPECT_THAT(documentLines(readFile(site.opened[1])),
+                AllOf(Contains("Организация|*Завод"), Contains("ценные бумаги|072|5|-")));
 }
 
 TEST(EntryForm, Before2008ALineThatIsStruckOutIsNotSaved) {

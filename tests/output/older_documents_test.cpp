@@ -1,5 +1,6 @@
 #include <QRegularExpression>
 
+#include "output/documents/forms_before_2012.h"
 #include "output/documents/renderers.h"
 #include "output/ui/word_transfer.h"
 #include "platform/files/paths.h"
@@ -51,6 +52,20 @@ protected:
     TestInstallation site;
     Workstation& workstation = site.workstation;
 };
+
+TEST_F(OlderDocuments, FindTheirPlaceholdersInOrder) {
+    for (const int god : {2007, 2010}) {
+        site.choose({god, 4});
+        const DocumentContext context(workstation);
+        std::vector documents = {p_pw6(context, {Form::Ministry}), describeSummary(context, {})};
+        for (const Form form : mainForms(context.current.edition())) documents.push_back(describeForm(context, {form}));
+        for (const DocumentDescription& document : documents) {
+            QStringList typed;
+            for (const Placeholder& placeholder : document.placeholders) typed << placeholder.name;
+            EXPECT_EQ(placeholdersIn(readFile(joinPath(context.uw, document.templateName))), typed);
+        }
+    }
+}
 
 TEST_F(OlderDocuments, HeadTheBalanceSheetAndWriteItsAmountsByEdition) {
     const Figures figures = {{"140", {-1'234, -123'456}}, {"190", {5}}};

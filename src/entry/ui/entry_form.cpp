@@ -109,7 +109,7 @@ void EntryForm::perform(EntryAction action) {
         case Word: return vword(workstation_, pages_->cursor());
         case Excel: return;
         case MinistryForm5: return showMinistryForm5(workstation_);
-        case MinistryForm6: return;
+        case MinistryForm6: return showMinistryForm6(workstation_);
         case Leave: return exit1(*this, prsave_, [this] { cmdsave(); });
     }
 }

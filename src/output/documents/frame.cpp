@@ -10,7 +10,7 @@ QString formFileName(int number) {
 }
 
 word::Paragraph sectionTitle(const QString& r_zag, word::Align align, int size) {
-    return {.text = r_zag, .bold = true, .align = align, .size = size, .keepWithNext = true};
+    return {.text = r_zag, .bold = true, .align = align, .size = size, .keepWithNext = true, .margin = 100};
 }
 
 QByteArray f__word(const DocumentDescription& description, const DocumentContext& context) {

@@ -17,6 +17,8 @@ struct Paragraph {
     int size = 10;
     /// No page ends between this paragraph and what follows it.
     bool keepWithNext = false;
+    /// The room left above and below it.
+    int margin = 0;
 };
 
 struct PageBreak {};

@@ -60,7 +60,8 @@ struct BlockWriter {
     int width;
 
     QByteArray operator()(const Paragraph& paragraph) const {
-        return (paragraph.keepWithNext ? R"(\pard\plain\keepn)" : R"(\pard\plain)") +
+        const QByteArray margin = QByteArray::number(paragraph.margin);
+        return R"(\pard\plain\sb)" + margin + "\\sa" + margin + (paragraph.keepWithNext ? "\\keepn" : "") +
                run(paragraph.text, paragraph.bold, paragraph.align, paragraph.size) + "\\par\n";
     }
 
