@@ -50,7 +50,11 @@ QString f_filter(const QString& offered, const forms::Mask& fits) {
 }
 
 OrganizationList::OrganizationList(const QString& title, std::vector<Organization> fs5, OrgKey startAt)
-    : ListDialog(title, listLines(fs5)), fs5_(std::move(fs5)), shown_(fs5_) {
+    : ListDialog(title, listLines(fs5)),
+      fs5_(std::move(fs5)),
+      shown_(fs5_),
+      searched_(addAbove(forms::plainLabel({}))) {
+    searched_->hide();
     list().setCurrentRow(rowOf(shown_, startAt));
 }
 
@@ -61,6 +65,8 @@ const Organization* OrganizationList::current() const {
 QString OrganizationList::search() {
     QString fragment = f_filter();
     shown_ = searchOrganizations(fs5_, fragment);
+    searched_->setText("Поиск :" + fragment);
+    searched_->setHidden(fragment.isEmpty());
     setLines(listLines(shown_));
     list().setCurrentRow(0);
     list().setFocus();
@@ -70,8 +76,6 @@ QString OrganizationList::search() {
 std::optional<Organization> sprpr_vib(Workstation& workstation) {
     std::vector fs5 = organizationsForEntry(workstation.read());
     OrganizationList dialog("Справочник организаций", std::move(fs5), workstation.lastChosen);
-    QLabel* searched = dialog.addAbove(forms::plainLabel({}));
-    searched->hide();
 
     std::optional<Organization> chosen;
     dialog.list().onActivate = [&] {
@@ -79,11 +83,7 @@ std::optional<Organization> sprpr_vib(Workstation& workstation) {
         workstation.lastChosen = chosen ? chosen->key : OrgKey();
         dialog.finish();
     };
-    const auto search = [&] {
-        const QString fragment = dialog.search();
-        searched->setText("Поиск :" + fragment);
-        searched->setHidden(fragment.isEmpty());
-    };
+    const auto search = [&] { dialog.search(); };
     dialog.addButton("Выбрать", dialog.list().onActivate);
     if (workstation.isMinistry()) dialog.addButton("Поиск", search, "Поиск по фрагменту наименования");
     dialog.addButton("Выход", [&] { dialog.finish(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QLabel>
+
 #include "model/workstation.h"
 #include "platform/forms/choosers.h"
 
@@ -16,12 +18,13 @@ public:
 
     /// Null when the list shows no row.
     const Organization* current() const;
-    /// Asks for a fragment and shows only what it finds; returns the fragment.
+    /// Asks for a fragment and shows it above what it finds; returns the fragment.
     QString search();
 
 private:
     std::vector<Organization> fs5_;
     std::vector<Organization> shown_;
+    QLabel* searched_;
 };
 
 /// Asks for one organization, and makes it the workstation's chosen one with the kind mark "l".

@@ -6,11 +6,11 @@
 #include "directories/organization_list.h"
 #include "directories/ui/organization_data.h"
 #include "directories/ui/renumbering_dialog.h"
-#include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 #include "platform/forms/choosers.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/messages.h"
+#include "shell/left_over_table.h"
 
 namespace korvint {
 namespace {
@@ -87,8 +87,7 @@ private:
     void leave() {
         finish();
         const QString leftover = joinPath(workstation_.read().folder(), "f02501s5.dbf");
-        if (!fileExists(leftover) && !fileExists(dbf::indexPathOf(leftover))) return;
-        workstation_.commit([&](PeriodChange& change) { dbf::erase(change.transaction(), leftover); });
+        removeLeftOver(workstation_, leftover);
     }
 
     void addSearchBox() {

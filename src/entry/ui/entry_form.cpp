@@ -89,8 +89,8 @@ void EntryForm::press(const EntryButton& button) {
     pages_->grid().setFocus();
     const std::optional table = furtherTableOf(button.action);
     if (table && report_.mode == EntryMode::IvsView && !workstation_.read().ivs().has(*table)) {
-        return forms::inform("В данных для ИВС нет таблицы " + fileName(*table) + ". Кнопка «" + button.caption +
-                             "» работает в пункте меню «Отчетность организации».");
+        return forms::inform("В данных для ИВС нет таблицы " + fileName(*table) + ", которая нужна кнопке «" +
+                             button.caption + "».");
     }
     perform(button.action);
 }
