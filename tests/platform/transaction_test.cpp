@@ -131,6 +131,22 @@ TEST(Transaction, TwoProcessesLoseNothingAndAReaderSeesWholeCommits) {
     EXPECT_EQ(readFile(paths[1]).count('y'), 40);
 }
 
+TEST(Transaction, AReadOnlyFolderIsReadAndRefusesChanges) {
+    Scene scene;
+    const auto before = filesUnder(scene.dir.path());
+    runTool("chmod", {"-R", "a=rX", scene.dir.path()});
+    runTool("chmod", {"a+x", folderOf(scene.dir.path())});
+    const pid_t guest = inChild([&] {
+        constexpr uid_t nobody = 65534;
+        if (geteuid() == 0 && setuid(nobody) != 0) std::_Exit(2);
+        Snapshot(scene.dir.path(), scene.files).read(scene.dir.filePath("b1/one.dbf"));
+        if (failureOf([&] { scene.commit(); }).find("недоступен для записи") == std::string::npos) std::_Exit(3);
+    });
+    EXPECT_EQ(exitCodeOf(guest), 0);
+    runTool("chmod", {"-R", "u+w", scene.dir.path()});
+    EXPECT_EQ(filesUnder(scene.dir.path()), before);
+}
+
 TEST(Transaction, AHeldLockEndsInAMessage) {
     Scene scene;
     const Transaction holder(scene.dir.path(), scene.files);
