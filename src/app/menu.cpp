@@ -2,6 +2,9 @@
 
 #include <QMenuBar>
 
+#include "consolidation/ui/consolidated_report.h"
+#include "consolidation/ui/line_data.h"
+#include "consolidation/ui/selections.h"
 #include "directories/ui/organization_choosers.h"
 #include "directories/ui/organization_directory.h"
 #include "directories/ui/reference_editors.h"
@@ -43,7 +46,7 @@ Pad reportsPad() {
     return {"Отчетность организаций",
             {
                 {Always, "Ввод отчетности организации", with(vvpr, EntryMode::Entry)},
-                {Always, "Формирование сводной отчетности", {}},
+                {Always, "Формирование сводной отчетности", svodn},
                 {Always, "Первичный ввод отчетности организации с электронных носителей", {}},
                 {Always, "Выгрузка отчетности организаций", {}},
             }};
@@ -53,7 +56,7 @@ Pad viewPad() {
     return {"Просмотр и печать",
             {
                 {Always, "Отчетность организации", with(vvpr, EntryMode::View)},
-                {Always, "Данные по строкам формы", {}},
+                {Always, "Данные по строкам формы", strok},
                 {Always, "Данные по контролю остатков, увязок(не контроль!)", with(neyvall, std::nullopt)},
                 {Full, "Отчетность организаций для ИВС", vvprivs},
                 {FullWithOwnForm, "Отчетность организации(ф.5)", showMinistryForm5},
@@ -61,13 +64,16 @@ Pad viewPad() {
                 {Full, "Износ", {}},
                 {Full, "101 102 110 450", {}},
                 {Full, "Данные по контролю увязок по выбору", neyvallizm},
-                {Full, "Выборка 211 212 213 214", {}},
-                {Full, "Выборка", {}},
-                {Full, "Выборка строки по периодам", {}},
-                {Full, "Выборка до 8 строк за отч.период ф.1 ф.2 ф.4", {}},
-                {Full, "Выборка строки по периодам для сводов из ИВС(c D:\\)", {}},
-                {Full, "Выборка до 8 строк за отч.период ф.1 ф.2 ф.4 для сводов из ИВС(c D:\\)", {}},
-                {Full, "Выборка строк за(до 10) периоды ф.1 ф.2 ф.4(периоды в шапке)", {}},
+                {Full, "Выборка 211 212 213 214", viborka330},
+                {Full, "Выборка", viborka},
+                {Full, "Выборка строки по периодам", with(viborkappp, Selection::LineByPeriods)},
+                {Full, "Выборка до 8 строк за отч.период ф.1 ф.2 ф.4", with(viborkappp, Selection::EightLines)},
+                {Full, "Выборка строки по периодам для сводов из ИВС(c D:\\)",
+                 with(viborkappp, Selection::IvsLineByPeriods)},
+                {Full, "Выборка до 8 строк за отч.период ф.1 ф.2 ф.4 для сводов из ИВС(c D:\\)",
+                 with(viborkappp, Selection::IvsEightLines)},
+                {Full, "Выборка строк за(до 10) периоды ф.1 ф.2 ф.4(периоды в шапке)",
+                 with(viborkappp, Selection::TenPeriods)},
             }};
 }
 
@@ -108,7 +114,7 @@ Pad servicePad() {
                 {Full, "Формирование файлов для ИВС", {}},
                 {Full, "Исправление сбойных файлов в SV", with(ydalsboj, RepairScope::FixedFolder)},
                 {Full, "Выкладывание на Z:(эл.почта) с контролем увязок", {}},
-                {Full, "Контроль итогов по сводам", {}},
+                {Full, "Контроль итогов по сводам", controlsvod},
                 {Full, "Контроль двойных строк", with(ydvoen, DuplicateCheck::Spoken)},
                 {Full, "Просмотр и удаление неувязок по выбору", neyvallizmyd},
                 {Full, "Выгрузить перечень(справочник) в excel", {}},

@@ -16,7 +16,7 @@ struct KeyRow {
     static void describe(auto& row, auto&& field) { describeKey(row.key, field); }
 };
 
-/// A row of "fx5p.dbf": the organization, its mark and the link check's three data flags, all 1.
+/// A row of a saved choice: the organization, its mark and the link check's three data flags, all 1.
 struct ChosenRow {
     Organization organization;
     int one = 1;
@@ -27,9 +27,7 @@ struct ChosenRow {
     }
 };
 
-QString previousChoicePath(const Workstation& workstation) {
-    return joinPath(workstation.paths.start, "fx5p.dbf");
-}
+constexpr auto previousChoiceFile = "fx5p.dbf";
 
 bool isEntered(Row row, Facts facts) {
     return !row.pryb && facts.enteredNumbers.contains(row.key.nopr);
@@ -54,7 +52,7 @@ void addEntered(const ReportTable& statements, MarkFacts& facts) {
 
 void addPreviousChoice(const Workstation& workstation, MarkFacts& facts) {
     const Snapshot snapshot(workstation.paths.start, workstation.files);
-    const QString path = previousChoicePath(workstation);
+    const QString path = joinPath(workstation.paths.start, previousChoiceFile);
     if (!snapshot.exists(path)) return;
     for (const KeyRow& row : dbf::readRows<KeyRow>(dbf::load(snapshot, path))) facts.previousChoice.insert(row.key);
 }
@@ -104,8 +102,8 @@ void applyQuickMark(const QuickMark& quickMark, const MarkFacts& facts, std::spa
     }
 }
 
-void rememberChoice(const Workstation& workstation, const std::vector<Organization>& fx5) {
-    const QString path = previousChoicePath(workstation);
+void saveChoice(const Workstation& workstation, const QString& name, const std::vector<Organization>& fx5) {
+    const QString path = joinPath(workstation.paths.start, name);
     std::vector<ChosenRow> rows;
     for (const Organization& organization : fx5) rows.push_back({organization});
     dbf::Table table = dbf::tableOf(path, rows);
@@ -113,6 +111,10 @@ void rememberChoice(const Workstation& workstation, const std::vector<Organizati
     Transaction transaction(workstation.paths.start, workstation.files);
     dbf::save(transaction, path, std::move(table));
     transaction.commit();
+}
+
+void rememberChoice(const Workstation& workstation, const std::vector<Organization>& fx5) {
+    saveChoice(workstation, previousChoiceFile, fx5);
 }
 
 }  // namespace korvint

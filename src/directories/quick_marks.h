@@ -35,6 +35,9 @@ MarkFacts gatherFacts(const Workstation& workstation, QuickMark::Needs needs, Or
 void applyQuickMark(const QuickMark& quickMark, const MarkFacts& facts, std::span<const Organization> organizations,
                     std::vector<bool>& prz);
 
+/// Writes the chosen organizations into a work file of the start directory.
+void saveChoice(const Workstation& workstation, const QString& name, const std::vector<Organization>& fx5);
+
 /// Keeps the choice in "fx5p.dbf" for "Выделить по предыд.перечню".
 void rememberChoice(const Workstation& workstation, const std::vector<Organization>& fx5);
 

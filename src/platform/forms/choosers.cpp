@@ -37,8 +37,9 @@ void MarkingDialog::changeMarks(const std::function<void(std::vector<bool>&)>& c
 
 bool MarkingDialog::runUntilChosen() {
     QPushButton* accept = addButton(
-        "Выбрать", [this] { finish(); }, "Выбрать помеченные(выделенные) строки");
-    QPushButton* leave = addButton("Выход", [this] { done(Rejected); });
+        "Выбрать", [this] { finish(); }, chooseTip);
+    QPushButton* leave = addButton(
+        "Выход", [this] { done(Rejected); }, leaveTip);
     setTabOrder(list_, accept);
     setTabOrder(accept, leave);
     run();

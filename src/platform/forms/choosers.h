@@ -42,6 +42,10 @@ public:
         return chosen;
     }
 
+    /// The tooltips of "Выбрать" and "Выход".
+    QString chooseTip = "Выбрать помеченные(выделенные) строки";
+    QString leaveTip;
+
 private:
     bool runUntilChosen();
 

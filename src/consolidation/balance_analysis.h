@@ -1,0 +1,12 @@
+#pragma once
+
+#include "consolidation/selection.h"
+
+namespace korvint {
+
+/// Compares the balance-total change statements `fxx` with the balance-sheet totals of last year's annual report, and
+/// that year's whole directory with this period's. Without last year's form 1 no organization has a total of that year;
+/// without last year's directory there is nothing to compare with, and it fails.
+BalanceAnalysis analyseBalanceTotals(const PeriodTables& tables, std::span<const StatementRow> fxx);
+
+}  // namespace korvint
