@@ -12,6 +12,8 @@
 #include "entry/ui/entry_chooser.h"
 #include "entry/ui/mismatch_selection.h"
 #include "entry/ui/mismatch_views.h"
+#include "exchange/ui/ivs_data_set.h"
+#include "exchange/ui/publication.h"
 #include "output/ui/word_transfer.h"
 #include "shell/ui/deletion_dialogs.h"
 #include "shell/ui/leaving.h"
@@ -111,9 +113,9 @@ Pad servicePad() {
                  with(ydal, DeletionScope::OneOrganization, p_per)},
                 {Always, "Удаление пустых строк", ydalpus},
                 {Always, "Исправление сбойных файлов", with(ydalsboj, RepairScope::CurrentPeriod)},
-                {Full, "Формирование файлов для ИВС", {}},
+                {Full, "Формирование файлов для ИВС", viklad_ivs},
                 {Full, "Исправление сбойных файлов в SV", with(ydalsboj, RepairScope::FixedFolder)},
-                {Full, "Выкладывание на Z:(эл.почта) с контролем увязок", {}},
+                {Full, "Выкладывание на Z:(эл.почта) с контролем увязок", vikladprnew},
                 {Full, "Контроль итогов по сводам", controlsvod},
                 {Full, "Контроль двойных строк", with(ydvoen, DuplicateCheck::Spoken)},
                 {Full, "Просмотр и удаление неувязок по выбору", neyvallizmyd},

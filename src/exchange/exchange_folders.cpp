@@ -1,5 +1,6 @@
 #include "exchange/exchange_folders.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -62,6 +63,21 @@ void refuseOwnFolder(const Paths& paths, const QString& folder) {
         throw Failure("Папка " + shownPath(folder) +
                       " принадлежит самой программе, и обмен через нее испортил бы данные. Укажите другую папку.");
     }
+}
+
+QString sharedFolderOf(const Paths& paths, const QString& additions) {
+    if (additions.trimmed().isEmpty()) throw Failure("Не указана папка для выкладывания файлов. Введите ее путь.");
+    const QString named = "Папка для выкладывания " + shownPath(additions);
+    if (!folderExists(additions)) throw Failure(named + " не найдена. Проверьте путь и подключение диска.");
+
+    const QFileInfo own(QDir::cleanPath(findPath(additions)));
+    QString shared = own.absolutePath();
+    if (own.fileName().size() != 1 || isSameFolder(resolved(shared), additions)) {
+        throw Failure(named + " должна лежать в общей папке обмена и иметь имя из одного знака. Укажите другую.");
+    }
+    refuseOwnFolder(paths, additions);
+    refuseOwnFolder(paths, shared);
+    return shared;
 }
 
 }  // namespace korvint

@@ -16,4 +16,8 @@ void storeFolder(Workstation& workstation, ExchangeFolder which, const QString& 
 /// the exchange overwrites and erases files that have the names of the live tables.
 void refuseOwnFolder(const Paths& paths, const QString& folder);
 
+/// The shared exchange folder, of which the additions folder is a subfolder with a one-character name. Fails for an
+/// additions folder that is blank, missing or no such subfolder, and when either is one of the installation's own.
+QString sharedFolderOf(const Paths& paths, const QString& additions);
+
 }  // namespace korvint

@@ -2,11 +2,22 @@
 
 #include <algorithm>
 
+#include "model/ivs_organization.h"
 #include "model/layouts.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 
 namespace korvint {
+namespace {
+
+constexpr auto ivsSubfolder = "/ivs";
+
+std::vector<Organization> readIvsOrganizations(const dbf::Table& table) {
+    const std::vector rows = dbf::readRows<IvsOrganization>(table);
+    return {rows.begin(), rows.end()};
+}
+
+}  // namespace
 
 PeriodTables::PeriodTables(const DataDirectory& data, Period period)
     : PeriodTables(std::make_shared<Snapshot>(data.us, data.files), data, period) {}
@@ -22,7 +33,7 @@ void PeriodTables::moveTo(Period period) {
 }
 
 void PeriodTables::moveToIvs() {
-    folder_ = joinPath(us_, period_.directoryName() + "/ivs");
+    folder_ = joinPath(us_, period_.directoryName() + ivsSubfolder);
 }
 
 PeriodTables PeriodTables::of(Period other) const {
@@ -63,7 +74,7 @@ ReportTable PeriodTables::report(Form form) const {
 
 std::vector<Organization> PeriodTables::organizations() const {
     const dbf::Table table = open(Organization::table);
-    std::vector all = dbf::readRows<Organization>(table);
+    std::vector all = folder_.endsWith(ivsSubfolder) ? readIvsOrganizations(table) : dbf::readRows<Organization>(table);
     for (const auto& [field, earlier] :
          {std::pair{"nopr_oldg", &Organization::oldg}, std::pair{"nopr_olda", &Organization::olda},
           std::pair{"nopr_oldp", &Organization::oldp}}) {
