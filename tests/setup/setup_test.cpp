@@ -1,3 +1,4 @@
+#include "entry/link_evaluation.h"
 #include "platform/files/paths.h"
 #include "shell/password.h"
 #include "shell/settings_file.h"
@@ -67,6 +68,14 @@ TEST(Sample, OlderReportsBalanceAndAgreeBetweenTheirForms) {
                   amount(Form::Balance, "450", sumk) - amount(Form::Balance, "450", sumn));
         EXPECT_EQ(amount(Form::Balance, "260", sumk), amount(Form::CashFlow, "310", 0));
         EXPECT_EQ(amount(Form::Balance, "101", sumk), amount(Form::Appendix, "010", 3));
+
+        const std::vector fx5 = site.workstation.read().organizations();
+        const auto mismatches = [&] {
+            return evaluateLinks(site.workstation.read(), {CheckMode::LinksOnly, fx5}).mismatches.size();
+        };
+        EXPECT_EQ(mismatches(), 0);
+        site.add(Form::Balance, {"101"}, {{"150", {0, 1}}});
+        EXPECT_EQ(mismatches(), 1);
     }
 }
 
