@@ -10,7 +10,10 @@ namespace {
 
 forms::TextField* locked(forms::TextField* field) {
     field->setReadOnly(true);
-    field->setEnabled(false);
+    field->setFocusPolicy(Qt::NoFocus);
+    QPalette palette = field->palette();
+    palette.setBrush(QPalette::Base, palette.window());
+    field->setPalette(palette);
     return field;
 }
 

@@ -21,9 +21,9 @@ Columns headerColumns(const auto& column) {
 }
 
 Columns termColumns(const auto& column, const QString& sideHeading = "ЛевыйПравый") {
-    return {column("Форма", 8, "kform", &RuleTerm::kform), column("Строка", 8, "kstr", &RuleTerm::kstr),
-            column("Графа", 8, "kgr", &RuleTerm::kgr),     column("Знак", 8, "zn", &RuleTerm::zn),
-            column(sideHeading, 8, "lr", &RuleTerm::lr),   column("Период", 8, "prz", &RuleTerm::prz)};
+    return {column("Форма", 11, "kform", &RuleTerm::kform), column("Строка", 11, "kstr", &RuleTerm::kstr),
+            column("Графа", 11, "kgr", &RuleTerm::kgr),     column("Знак", 11, "zn", &RuleTerm::zn),
+            column(sideHeading, 11, "lr", &RuleTerm::lr),   column("Период", 11, "prz", &RuleTerm::prz)};
 }
 
 /// The table, for the limits of its columns, with the rows that `list` takes from the period.
@@ -89,7 +89,7 @@ void spryvkod(const Workstation& workstation) {
     const auto column = editor.columns();
     Columns columns = termColumns(column);
     columns.insert(columns.begin(),
-                   {column("Код докум.", 6, "kdok", &RuleTerm::kdok), column("№увязки", 6, "kod", &RuleTerm::kod)});
+                   {column("Код докум.", 8, "kdok", &RuleTerm::kdok), column("№увязки", 8, "kod", &RuleTerm::kod)});
     forms::Grid& list = editor.showList(std::move(columns), [&](const std::vector<ListedTerm>& terms) {
         workstation.commit([&](PeriodChange& change) { saveRuleTerms(change, {terms.begin(), terms.end()}); });
     });
@@ -100,7 +100,7 @@ void spryvkod(const Workstation& workstation) {
     list.onMove = [&] { message->setText(editor.current() ? editor.current()->soob : QString()); };
     list.onMove();
     addTermsPrintButton(editor, workstation);
-    editor.prefer(820, 620);
+    editor.prefer(840, 620);
     editor.edit();
 }
 

@@ -72,7 +72,7 @@ struct TableColumns {
                                  Value Owner::*member) const {
         forms::GridColumn column = forms::textColumn(
             heading, characters, [&rows = rows, member](int row) { return typedText(rows[row].*member); });
-        if (std::is_same_v<Value, int> || std::is_same_v<Value, Decimal>) column.alignment = Qt::AlignRight;
+        if (!std::is_same_v<Value, QString>) column.alignment = Qt::AlignHCenter;
         column.mask = maskOf<Value>(table, name);
         column.typed = column.shown;
         column.store = [&rows = rows, member](int row, const QString& text) {
