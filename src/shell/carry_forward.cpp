@@ -1,14 +1,15 @@
 #include "shell/carry_forward.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "model/row_sums.h"
+#include "shell/carry_sources.h"
 
 namespace korvint {
 namespace {
 
-using Rows = std::vector<ReportRow>;
+using namespace carry;
+
 /// Nothing: the table is not built.
 using Built = std::optional<Rows>;
 
@@ -18,56 +19,9 @@ constexpr int yearOfNewForms = 2012;
 constexpr int sum1 = 0;
 constexpr int sum4 = 3;
 
-struct Sources {
-    const PeriodTables& target;
-    const PeriodTables& last;
-    PeriodTables same;                    ///< the same period last year
-    PeriodTables annual;                  ///< last year's annual report
-    std::vector<Organization> directory;  ///< of the new period, each key once
-
-    Period period() const { return target.period(); }
-    bool startsYear() const { return period().kv == 1; }
-    /// Whether the last period's form 2 or 4 may stand in for a missing one of the same period last year.
-    bool canCopy(Form form) const {
-        return (!startsYear() || period().god > yearOfNewForms) && last.has(tableOf(form));
-    }
-};
-
-/// An earlier period's rows, found by the key that an organization had there.
-class EarlierRows {
-public:
-    explicit EarlierRows(const Rows& rows) {
-        for (const ReportRow& row : rows) {
-            if (!row.key.isBlank()) byKey_[row.key].push_back(row);
-        }
-    }
-
-    std::span<const ReportRow> of(OrgKey key) const {
-        const auto found = byKey_.find(key);
-        return found == byKey_.end() ? std::span<const ReportRow>() : found->second;
-    }
-
-private:
-    std::unordered_map<OrgKey, Rows> byKey_;
-};
-
-/// The rows with `sum1` alone, which is all that an old table needs to have.
-Rows firstColumn(const PeriodTables& tables, Form form) {
-    FormLayout layout = layoutOf(form, tables.edition());
-    layout.amountFields.resize(1);
-    return ReportTable(tables.open(layout.table), layout).rows();
-}
-
-/// The first column of an earlier report as the second of the new one.
-Rows comparative(const Sources& from, const PeriodTables& earlier, Form form, OrgKey Organization::*keyThere) {
-    const EarlierRows source(firstColumn(earlier, form));
-    Rows rows;
-    for (const Organization& organization : from.directory) {
-        for (const ReportRow& row : source.of(organization.*keyThere)) {
-            rows.push_back({.key = organization.key, .kstr = row.kstr, .amounts = {{0, row.amounts[sum1]}}});
-        }
-    }
-    return rows;
+/// Whether the last period's form 2 or 4 may stand in for a missing one of the same period last year.
+bool canCopy(const Sources& from, Form form) {
+    return (!from.startsYear() || from.period().god > yearOfNewForms) && from.last.has(tableOf(form));
 }
 
 Rows cleanedUp(Rows rows) {
@@ -92,7 +46,7 @@ Built balance(const Sources& from) {
 
 Built profitLoss(const Sources& from) {
     if (from.period().god == yearOfNewForms || !from.same.has(tableOf(Form::ProfitLoss))) {
-        return from.canCopy(Form::ProfitLoss) ? Built(Rows()) : Built();
+        return canCopy(from, Form::ProfitLoss) ? Built(Rows()) : Built();
     }
     return cleanedUp(comparative(from, from.same, Form::ProfitLoss, &Organization::olda));
 }
@@ -149,7 +103,7 @@ constexpr LineCode openingCash = "120";
 constexpr LineCode closingCash = "130";
 
 Built cashFlowWithoutComparison(const Sources& from) {
-    if (!from.canCopy(Form::CashFlow)) return {};
+    if (!canCopy(from, Form::CashFlow)) return {};
     Rows rows = from.startsYear() ? Rows() : from.last.report(Form::CashFlow).rows();
     std::erase_if(rows, [](const ReportRow& row) { return row.kstr != openingCash; });
     return rows;
@@ -225,18 +179,10 @@ void store(PeriodChange& change, Form form, Rows rows, std::span<const Organizat
     });
 }
 
-std::vector<Organization> eachKeyOnce(std::vector<Organization> ordered) {
-    const auto repeated = std::ranges::unique(ordered, {}, &Organization::key);
-    ordered.erase(repeated.begin(), repeated.end());
-    return ordered;
-}
-
 }  // namespace
 
 std::vector<Form> carryForward(PeriodChange& change, const PeriodTables& last) {
-    const Period period = change.period();
-    const Sources from{change, last, last.of(period.sameLastYear()), last.of(period.lastAnnual()),
-                       eachKeyOnce(change.organizations())};
+    const Sources from(change, last);
     std::vector<Form> notFound;
     for (const auto& [form, build, isExpected] : steps) {
         if (change.has(tableOf(form)) || (form == Form::Ministry && change.variant() != Variant::Ministry)) continue;

@@ -91,6 +91,16 @@ TEST(Directory, SearchesTheShortNames) {
     EXPECT_EQ(site.workstation._filter, "");
 }
 
+TEST(Directory, TabGoesFromTheSearchBoxOverTheListToTheButtons) {
+    TestInstallation site;
+    addOrganizations(site);
+    inDirectory(site, [](User& user) {
+        user.hits(Qt::Key_Backtab).types("инст\t\t\t\n").sees("Дополнительные данные");
+        EXPECT_EQ(user.field("Наименование").text(), "Институт");
+        user.presses("Выход");
+    });
+}
+
 TEST(Directory, AnEnterpriseAddsItsFirstOrganizationAndEditsIt) {
     TestInstallation site(Variant::Enterprise);
     inDirectory(site, [&](User& user) {

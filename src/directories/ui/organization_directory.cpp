@@ -20,9 +20,9 @@ constexpr int searchLength = 30;
 class DirectoryForm : public forms::ListDialog {
 public:
     explicit DirectoryForm(Workstation& workstation) : ListDialog("Справочник организаций"), workstation_(workstation) {
-        if (workstation.isMinistry()) addSearchBox();
         addEditingButtons();
         addSideButton("Выход", [this] { leave(); });
+        if (workstation.isMinistry()) addSearchBox();
         reload();
         workstation.header.key = workstation.lastChosen;
         moveNear(workstation.lastChosen);
@@ -90,12 +90,12 @@ private:
         removeLeftOver(workstation_, leftover);
     }
 
+    /// Added last, it stands just before the list in the ring that Tab goes round.
     void addSearchBox() {
         auto* box = addAbove(named("Поиск", new forms::TextField(workstation_._filter, forms::textMask(searchLength))));
         box->setPlaceholderText("Поиск по наименованию");
         box->setToolTip("Наберите часть наименования организации, нажмите \"ENTER\" ");
-        setTabOrder(box, &list());
-        box->onEnter = box->onTab = [this, box] {
+        box->onEnter = [this, box] {
             search(*box);
             list().setFocus();
         };
