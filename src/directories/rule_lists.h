@@ -1,23 +1,12 @@
 #pragma once
 
 #include "model/period_tables.h"
+#include "model/rule_key.h"
 #include "platform/print/report.h"
 
 // What the editors of the link rules list and store: always the rows with the period's stamp. Nothing is checked, so
 // blank and repeated keys are stored as they are.
 namespace korvint {
-
-/// What a header and its terms share.
-struct RuleKey {
-    Code<1> kdok;
-    int kod = 0;
-
-    friend auto operator<=>(const RuleKey&, const RuleKey&) = default;
-};
-
-RuleKey ruleOf(const auto& headerOrTerm) {
-    return {headerOrTerm.kdok, headerOrTerm.kod};
-}
 
 /// A term with its rule's message.
 struct ListedTerm : RuleTerm {

@@ -3,18 +3,12 @@
 #include <map>
 
 #include "model/period_tables.h"
+#include "model/rule_key.h"
 
 namespace korvint {
 
 /// The document of the balance checks, which compare a report with the earlier ones.
 constexpr Code<1> balanceDocument = "0";
-
-struct RuleKey {
-    Code<1> kdok;
-    int kod = 0;
-
-    friend constexpr auto operator<=>(const RuleKey&, const RuleKey&) = default;
-};
 
 /// The headers and documents of a period's link rules, each once however often it is stored.
 struct LinkRules {
