@@ -23,7 +23,6 @@ struct Selection {
     const char* caption;
     bool (*holds)(const Mismatch&, const Inputs&);
     Reset afterView;
-    /// What follows "Вы уверены, что хотите удалить ".
     QString (*question)(const Inputs&);
     Reset afterDeletion;
     /// Its deletion takes every row, and not only those that it shows.
@@ -39,17 +38,21 @@ constexpr Selection byStatement{"По справке об изменени ва�
 constexpr Selection byStatementForDeletion{
     byStatement.caption,
     [](const Mismatch& row, const Inputs& in) { return isOfStatement(row, in) || (row.kdok == "7" && row.kod == 80); },
-    Reset::None, [](const Inputs&) { return QString("увязки по справке об изм. вал.баланса ?"); }, Reset::Both};
+    Reset::None,
+    [](const Inputs&) { return QString("Вы уверены, что хотите удалить увязки по справке об изм. вал.баланса ?"); },
+    Reset::Both};
 
 constexpr Selection byDocument{
     "По коду документа ", [](const Mismatch& row, const Inputs& in) { return row.kdok == in.r_kdok; }, Reset::Both,
-    [](const Inputs& in) { return "увязки по коду формы " + in.r_kdok.padded() + " ?"; }, Reset::None};
+    [](const Inputs& in) { return "Вы уверены, что хотите удалить увязки по коду формы " + in.r_kdok.padded() + " ?"; },
+    Reset::None};
 
 constexpr Selection byLink{
     "По коду документа и коду увязки",
     [](const Mismatch& row, const Inputs& in) { return row.kdok == in.r_kdok && row.kod == in.r_kod; }, Reset::Last,
     [](const Inputs& in) {
-        return "увязки по коду формы и коду увязки " + in.r_kdok.padded() + ' ' + rightAligned(in.r_kod, 3) + " ?";
+        return "Вы уверены, что хотите удалить увязки по коду формы и коду увязки " + in.r_kdok.padded() + ' ' +
+               rightAligned(in.r_kod, 3) + " ?";
     },
     Reset::None};
 
@@ -59,22 +62,24 @@ constexpr Selection byRange{"По коду документа и диапозо�
                             },
                             Reset::None,
                             [](const Inputs& in) {
-                                return "увязки по коду формы и диапазону кодов увязок " + in.r_kdok.padded() + ' ' +
-                                       rightAligned(in.r_kod, 3) + ' ' + rightAligned(in.r_kod1, 3) + " ?";
+                                return "Вы уверены, что хотите удалить увязки по коду формы и диапазону кодов увязок " +
+                                       in.r_kdok.padded() + ' ' + rightAligned(in.r_kod, 3) + ' ' +
+                                       rightAligned(in.r_kod1, 3) + " ?";
                             },
                             Reset::None};
 
-constexpr Selection byOrganization{
-    "По организации", [](const Mismatch& row, const Inputs& in) { return row.key == in.key; }, Reset::Both,
-    [](const Inputs& in) {
-        return "увязки по организации" + in.key.nopr.padded() + ' ' + in.key.noprv.padded() + " ?";
-    },
-    Reset::Both};
+constexpr Selection byOrganization{"По организации",
+                                   [](const Mismatch& row, const Inputs& in) { return row.key == in.key; }, Reset::Both,
+                                   [](const Inputs& in) {
+                                       return "Вы уверены, что хотите удалить увязки по организации" +
+                                              in.key.nopr.padded() + ' ' + in.key.noprv.padded() + " ?";
+                                   },
+                                   Reset::Both};
 
 constexpr Selection allLinks{"Все неувязки (не остатки)",
                              [](const Mismatch& row, const Inputs&) { return isLinkMismatch(row); },
                              Reset::Both,
-                             [](const Inputs&) { return QString("все неувязки?"); },
+                             [](const Inputs&) { return QString("Вы уверены, что хотите удалить все неувязки?"); },
                              Reset::Both,
                              true};
 
@@ -125,7 +130,7 @@ private:
     }
 
     void remove(const Selection& selection) {
-        if (!forms::ask("Вы уверены, что хотите удалить " + selection.question(inputs()))) return;
+        if (!forms::ask(selection.question(inputs()))) return;
         workstation_.commit([&](PeriodChange& change) {
             selection.emptiesTable ? emptyMismatches(change) : deleteMismatches(change, filterOf(selection));
         });
