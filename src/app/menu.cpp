@@ -12,6 +12,8 @@
 #include "entry/ui/entry_chooser.h"
 #include "entry/ui/mismatch_selection.h"
 #include "entry/ui/mismatch_views.h"
+#include "exchange/ui/export_dialog.h"
+#include "exchange/ui/import_dialog.h"
 #include "exchange/ui/ivs_data_set.h"
 #include "exchange/ui/publication.h"
 #include "output/ui/word_transfer.h"
@@ -49,8 +51,8 @@ Pad reportsPad() {
             {
                 {Always, "Ввод отчетности организации", with(vvpr, EntryMode::Entry)},
                 {Always, "Формирование сводной отчетности", svodn},
-                {Always, "Первичный ввод отчетности организации с электронных носителей", {}},
-                {Always, "Выгрузка отчетности организаций", {}},
+                {Always, "Первичный ввод отчетности организации с электронных носителей", sbros},
+                {Always, "Выгрузка отчетности организаций", vnadisk},
             }};
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/forms/guard.h"
+#include "platform/forms/main_window.h"
 
 namespace korvint {
 
@@ -61,7 +62,7 @@ void Stage::onIdle() {
 }
 
 void Stage::clearUp() {
-    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<QDialog*>(forms::frontWindow());
     if (!dialog && procedureEnded_) return loop_.quit();
 
     const auto* box = qobject_cast<QMessageBox*>(dialog);

@@ -43,18 +43,19 @@ void publish(const Workstation& workstation, std::span<const Organization> fx5) 
 
 }  // namespace
 
-void vikladprnew(Workstation& workstation) {
+bool vikladprnew(Workstation& workstation) {
     workstation.header.r_npr.clear();
     const std::vector fx5 = p_per(workstation, "Выберите организации для выкладывания");
-    if (fx5.empty()) return;
+    if (fx5.empty()) return false;
     forms::inform("Выбрано " + rightAligned(std::ssize(fx5), 4) + " организации");
     controlnew(workstation, fx5, CheckMode::Publication);
-    if (!forms::ask("Выкладывать?")) return;
+    if (!forms::ask("Выкладывать?")) return false;
 
     askExchangeFolder(workstation, ExchangeFolder::Additions,
                       "Введите путь для выкладывания файлов и нажмите \"Ввод\"");
     publish(workstation, fx5);  // into the stored folder also after a cancelled dialog
     dobinf(workstation);
+    return true;
 }
 
 }  // namespace korvint

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/period_tables.h"
+
+// The files by which a report travels; docs/formats.md describes them.
+namespace korvint {
+
+constexpr auto balanceChangeDocument = "Изменение_валюты.doc";
+constexpr auto innovationFundDocument = "Инновационный_фонд.doc";
+constexpr auto groupSummaryDocument = "Свод_форм.doc";
+constexpr auto fundSummaryDocument = "Свод_ин_фонда.doc";
+
+/// "_Форма_1.doc" to "_Форма_5.doc".
+QString formDocument(Form form);
+
+/// "f163": how the names of the period's archives begin.
+QString archivePrefix(Period period);
+/// The name of the group's archive. Fails for a group code that cannot stand in a file name.
+QString archiveName(Period period, const QString& shifr);
+
+/// Every table and document that an exchange may leave loose in a folder.
+QStringList setFiles();
+/// Erases those that are there, and nothing else.
+void eraseFiles(const QString& folder, const QStringList& names, FileSystem& files);
+
+}  // namespace korvint

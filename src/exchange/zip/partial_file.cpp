@@ -1,0 +1,31 @@
+#include "exchange/zip/partial_file.h"
+
+#include "platform/base/failure.h"
+#include "platform/files/paths.h"
+
+namespace korvint::zip {
+
+PartialFile::PartialFile(const QString& path, FileSystem& files) : path_(findPath(path)), files_(files) {
+    setFileName(path_ + ".korvint-part");
+    remove();  // so that a link left under this name is not followed
+    open(WriteOnly | NewOnly | Unbuffered);
+}
+
+PartialFile::~PartialFile() {
+    remove();
+}
+
+void PartialFile::finish() {
+    close();
+    if (error() != NoError) fail();
+    files_.sync(fileName());
+    files_.replace(fileName(), path_);
+    files_.sync(folderOf(path_));
+}
+
+void PartialFile::fail() const {
+    throw Failure("Не удалось записать файл " + shownPath(path_) + " (" + errorString() +
+                  "). Проверьте свободное место на диске и права доступа.");
+}
+
+}  // namespace korvint::zip

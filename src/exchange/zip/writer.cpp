@@ -1,0 +1,54 @@
+#include "exchange/zip/writer.h"
+
+#include <utility>
+
+#include "exchange/zip/file_access.h"
+#include "platform/base/code_page.h"
+#include "platform/base/failure.h"
+
+namespace korvint::zip {
+namespace {
+
+QByteArray nextBlock(QIODevice& source, const QString& name) {
+    QByteArray block(blockSize, Qt::Uninitialized);
+    const qint64 size = source.read(block.data(), block.size());
+    if (size < 0) {
+        throw Failure("Не удалось прочитать файл " + name + " (" + source.errorString() +
+                      "). Проверьте путь и права доступа.");
+    }
+    block.truncate(size);
+    return block;
+}
+
+}  // namespace
+
+Writer::Writer(const QString& path, FileSystem& files) : file_(path, files) {
+    zlib_filefunc64_def access = accessTo(file_);
+    handle_ = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &access);
+}
+
+Writer::~Writer() {
+    if (handle_) zipClose(handle_, "");
+}
+
+void Writer::add(const QString& name, QIODevice& source) {
+    const std::optional stored = encode(name, CodePage::Dos866);
+    if (!stored) throw Failure("Имя файла " + name + " нельзя записать в ZIP-файл. Переименуйте файл.");
+    check(zipOpenNewFileInZip(handle_, stored->c_str(), nullptr, nullptr, 0, nullptr, 0, "", Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION));
+    for (QByteArray block; !(block = nextBlock(source, name)).isEmpty();) {
+        check(zipWriteInFileInZip(handle_, block.constData(), block.size()));
+    }
+    check(zipCloseFileInZip(handle_));
+}
+
+void Writer::finish() {
+    check(zipClose(std::exchange(handle_, nullptr), ""));
+    file_.finish();
+}
+
+void Writer::check(int result) const {
+    if (result != ZIP_OK || file_.error() != QFile::NoError) file_.fail();
+}
+
+}  // namespace korvint::zip
