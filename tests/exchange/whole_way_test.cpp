@@ -31,6 +31,8 @@ void inDialogOf(const QString& bar, TestInstallation& site, const std::function<
 
 class WholeWay : public testing::Test, protected TwoSites {
 protected:
+    explicit WholeWay(Period period = {2024, 2}) : TwoSites(period) {}
+
     /// Gives every amount of every form a figure of its own; the head has the sum of its members.
     void enterReports(Amount seed) {
         enterprise.workstation.commit([&](PeriodChange& change) {
@@ -110,6 +112,28 @@ TEST_F(WholeWay, ExportImportPublicationAndMerge) {
     EXPECT_THAT(filesIn(additions), IsEmpty());
     EXPECT_THAT(filesIn(folder), ElementsAre("f24215.zip"));
 }
+
+struct WholeWayBefore2012 : WholeWay, testing::WithParamInterface<int> {
+    WholeWayBefore2012() : WholeWay({GetParam(), 4}) {}
+};
+
+TEST_P(WholeWayBefore2012, Form5TravelsOnDiskAndOutlastsAnArchive) {
+    send(1000);
+    inDialogOf(importBar, ministry,
+               [&](User& user) { importsMemberByMember(namesPath(user.presses("Ввод с диска"), disk)); });
+    expectArrived({Balance, ProfitLoss, Equity, CashFlow, Appendix, BalanceChange});
+    const Figures appendix = ministry.stored(Appendix, plant);
+
+    send(2000);
+    inDialogOf(importBar, ministry, [&](User& user) {
+        namesPath(user.presses(importByNumbers), folder).answers("Посмотрите файлы!", "Да").reads("форма 5 останется");
+        user.types("1\n2\n3").presses(chooseNumbers).hits(Qt::Key_Escape).answers("Выкладывать данные?", "Нет");
+    });
+    expectArrived({Balance, ProfitLoss, Equity, CashFlow});
+    EXPECT_EQ(ministry.stored(Appendix, plant), appendix);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, WholeWayBefore2012, testing::Values(2007, 2010));
 
 }  // namespace
 }  // namespace korvint
