@@ -5,6 +5,7 @@
 #include "consolidation/ui/consolidated_report.h"
 #include "consolidation/ui/line_data.h"
 #include "consolidation/ui/selections.h"
+#include "directories/ui/directory_outputs.h"
 #include "directories/ui/organization_choosers.h"
 #include "directories/ui/organization_directory.h"
 #include "directories/ui/reference_editors.h"
@@ -121,7 +122,7 @@ Pad servicePad() {
                 {Full, "Контроль итогов по сводам", controlsvod},
                 {Full, "Контроль двойных строк", with(ydvoen, DuplicateCheck::Spoken)},
                 {Full, "Просмотр и удаление неувязок по выбору", neyvallizmyd},
-                {Full, "Выгрузить перечень(справочник) в excel", {}},
+                {Full, "Выгрузить перечень(справочник) в excel", copyspr},
             }};
 }
 

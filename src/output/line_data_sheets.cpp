@@ -67,7 +67,7 @@ int lastColumnOf(Form form) {
 excel::Sheet& selectDated(excel::Workbook& workbook, const QString& name, const CurrentPeriod& current,
                           int lastColumn) {
     excel::Sheet& sheet = workbook.select(name);
-    sheet.write({2, 1}, "на " + current.r_nmesrr + ' ' + current.r_godr + " г.");
+    sheet.write({2, 1}, dayAfterText(current));
     sheet.write({2, lastColumn}, current.r_edi);
     return sheet;
 }

@@ -4,6 +4,18 @@ namespace korvint {
 
 using excel::Range;
 
+QString periodText(const CurrentPeriod& current) {
+    return "за " + current.r_nkv + ' ' + current.r_god + " г.";
+}
+
+QString dayAfterText(const CurrentPeriod& current) {
+    return "на " + current.r_nmesrr + ' ' + current.r_godr + " г.";
+}
+
+QString numberedMember(int number, const QString& name) {
+    return blanks(3) + rightAligned(number, 2) + ". " + name.trimmed();
+}
+
 void drawBorderBlock(excel::Sheet& sheet, Range table) {
     sheet.ruleColumns(table);
     if (table.bottom - table.top >= 2) sheet.ruleRows(table);
@@ -58,6 +70,11 @@ ListSheet& ListSheet::grey() {
 
 ListSheet& ListSheet::fontSize(double points) {
     sheet_.setFontSize(wholeRow(), points);
+    return *this;
+}
+
+ListSheet& ListSheet::height(double points) {
+    sheet_.setRowHeight(row_, points);
     return *this;
 }
 

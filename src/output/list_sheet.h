@@ -4,10 +4,17 @@
 #include <ranges>
 #include <span>
 
-#include "model/forms.h"
+#include "model/current_period.h"
 #include "platform/excel/workbook.h"
 
 namespace korvint {
+
+/// "за январь-июнь 2024 г."
+QString periodText(const CurrentPeriod& current);
+/// "на 1 ИЮЛЯ 2024 г."
+QString dayAfterText(const CurrentPeriod& current);
+/// A member's name, indented under its head's, after its running number.
+QString numberedMember(int number, const QString& name);
 
 /// The border block: thin lines round a table and between its columns, and from three rows on between its rows.
 void drawBorderBlock(excel::Sheet& sheet, excel::Range table);
@@ -45,6 +52,7 @@ public:
     ListSheet& merge(int from, int to);
     ListSheet& grey();
     ListSheet& fontSize(double points);
+    ListSheet& height(double points);
 
     /// The border block over all the rows so far; a list without rows gets none.
     void drawBorders();

@@ -15,10 +15,6 @@ OrgKey keyOf(const SelectionRow& row) {
     return row.organization.key;
 }
 
-QString periodText(const CurrentPeriod& current) {
-    return "за " + current.r_nkv + ' ' + current.r_god + " г.";
-}
-
 excel::Sheet& selectHeaded(excel::Workbook& workbook, const QString& name, const QString& subtitle,
                            const CurrentPeriod& current) {
     excel::Sheet& sheet = workbook.select(name);

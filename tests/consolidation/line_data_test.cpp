@@ -159,6 +159,9 @@ TEST(LineData, TheMinistrysInnovationFundsArePrintedAsASumAndListed) {
                   Contains("Справочно: введенная сумма||12 345"), Contains("Руководитель" + blanks(82) + "Иванов"),
                   Contains("Должностное лицо, ответственное")));
     });
+    EXPECT_THAT(rowsInFile(site.opened.value(0)),
+                AllOf(Contains("за январь - июнь    2024 г."), Contains("    1. Завод|#1000|||||#7"),
+                      Contains("*2. Институт|*#500||||||||*")));
 }
 
 TEST(LineData, AFormWithoutAListAndAFailedListLeadBackToTheFormChooser) {

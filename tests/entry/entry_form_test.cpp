@@ -4,6 +4,7 @@
 #include "entry_site.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
+#include "support/workbooks.h"
 
 namespace korvint {
 namespace {
@@ -85,6 +86,15 @@ TEST(EntryForm, ComparesAConsolidatedReportWithItsMembers) {
         user.presses("Выход").types("\n1").presses("Отклонения свода").reads("контрольную сумму,позвоните 12-34");
         user.reads("ОТКЛОНЕНИЙ СВОДНОЙ ИНФОРМАЦИИ НЕТ").presses("Выход").answers(question, "Нет");
     });
+}
+
+TEST(EntryForm, SendsAllFourFormsToExcel) {
+    EntrySite site({2024, 2});
+    site.add(CashFlow, site.plant, {{"021", {1234, 5}}});
+    site.work(View, "Завод", [](User& user) { user.presses("Пересылка в Excel").presses("Выход"); });
+    const QStringList rows = rowsInFile(site.opened.value(0), 1, "Форма 4");
+    EXPECT_THAT(rows, AllOf(Contains("Организация|Завод"), Contains("Единица измерения|тыс.руб.")));
+    EXPECT_EQ(rows.filter("|021|1 234|5").size(), 1);
 }
 
 TEST(EntryForm, From2008HasFivePagesAndBeginsWithTheStartOfTheYear) {

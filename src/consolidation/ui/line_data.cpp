@@ -5,6 +5,7 @@
 #include "consolidation/ui/choosers.h"
 #include "consolidation/ui/printouts.h"
 #include "directories/quick_marks.h"
+#include "output/innovation_fund_sheet.h"
 #include "output/line_data_sheets.h"
 #include "output/ui/show_workbook.h"
 #include "platform/forms/guard.h"
@@ -45,6 +46,9 @@ void showInnovationFunds(const Workstation& workstation, std::span<const Stateme
                        [&](excel::Workbook& workbook) { writeInnovationFunds(workbook, workstation.current, fxx); });
     }
     printFundSummary(workstation, fxx, f_sum());
+    vexespr(workstation, innovationFundTemplate, [&](excel::Workbook& workbook) {
+        vexin(workbook, workstation.current, monthsOf(workstation.current.period), fxx);
+    });
 }
 
 /// Returns false when the user wants no further form.

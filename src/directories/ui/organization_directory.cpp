@@ -4,6 +4,7 @@
 
 #include "directories/organization_changes.h"
 #include "directories/organization_list.h"
+#include "directories/ui/directory_outputs.h"
 #include "directories/ui/organization_data.h"
 #include "directories/ui/renumbering_dialog.h"
 #include "platform/files/paths.h"
@@ -21,6 +22,7 @@ class DirectoryForm : public forms::ListDialog {
 public:
     explicit DirectoryForm(Workstation& workstation) : ListDialog("Справочник организаций"), workstation_(workstation) {
         addEditingButtons();
+        addOutputButtons();
         addSideButton("Выход", [this] { leave(); });
         if (workstation.isMinistry()) addSearchBox();
         reload();
@@ -41,6 +43,15 @@ private:
         addSideButton("Добавить", [this] { addNew(takeCurrent()); });
         addRowButton("Удалить", &DirectoryForm::remove);
         if (isMinistry) addRowButton("Изменить номер", &DirectoryForm::changeNumber);
+    }
+
+    void addOutputButtons() {
+        for (const DirectoryOutput& output : directoryOutputs(workstation_.r_var)) {
+            addSideButton(output.caption, [this, output] {
+                output.show(workstation_);
+                list().setFocus();
+            });
+        }
     }
 
     /// A button that is enabled only while there is a row under the cursor.

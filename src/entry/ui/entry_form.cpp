@@ -10,6 +10,7 @@
 #include "entry/ui/link_check.h"
 #include "entry/ui/mismatch_views.h"
 #include "entry/ui/statement_form.h"
+#include "output/ui/show_workbook.h"
 #include "output/ui/word_transfer.h"
 #include "platform/forms/fields.h"
 #include "platform/forms/messages.h"
@@ -107,7 +108,7 @@ void EntryForm::perform(EntryAction action) {
         case LinkCheck: return controlnew(workstation_, fx5_, report_.cursors());
         case Mismatches: return neyvall(workstation_, workstation_.header.key);
         case Word: return vword(workstation_, pages_->cursor());
-        case Excel: return;
+        case Excel: return vexff_n(workstation_, report_.cursors());
         case MinistryForm5: return showMinistryForm5(workstation_);
         case MinistryForm6: return showMinistryForm6(workstation_);
         case Leave: return exit1(*this, prsave_, [this] { cmdsave(); });

@@ -2,6 +2,8 @@
 
 #include "output/documents/renderers.h"
 #include "output/documents/statements.h"
+#include "output/forms_workbook.h"
+#include "platform/files/paths.h"
 
 namespace korvint {
 namespace {
@@ -30,6 +32,15 @@ void addForms(Descriptions& documents, const PeriodTables& tables, const Documen
     }
 }
 
+QByteArray formsWorkbook(const PeriodTables& tables, const DocumentContext& context) {
+    std::vector<FormCursor> cursors;
+    for (const Form form : mainForms(tables.edition()))
+        cursors.push_back(packageCursor(tables, form, context.header.key));
+    excel::Workbook workbook = excel::readTemplate(joinPath(context.uw, formsTemplate));
+    writeForms(workbook, context, cursors);
+    return excel::toXls(workbook);
+}
+
 void addStatements(Descriptions& documents, const PeriodTables& tables, const DocumentContext& context) {
     for (const Form statement : {Form::BalanceChange, Form::InnovationFund}) {
         if (!context.current.formSet.has(statement)) continue;
@@ -52,14 +63,18 @@ void addSummaries(Descriptions& documents, const PeriodTables& tables, const Doc
 
 }  // namespace
 
-EmailPackage emailPackage(const PeriodTables& tables, const DocumentContext& context) {
+EmailPackage emailPackage(const PeriodTables& tables, const DocumentContext& context, PackageForms r_sum5) {
     const std::vector group = groupOf(tables, context.header.r_shifr);
+    EmailPackage package{.r_sum = int(group.size())};
     Descriptions documents;
-    addForms(documents, tables, context);
+    if (r_sum5 == PackageForms::Excel && tables.edition() == Edition::From2012) {
+        package.documents["_Форма_1_4.xls"] = formsWorkbook(tables, context);
+    } else {
+        addForms(documents, tables, context);
+    }
     addStatements(documents, tables, context);
     if (group.size() > 1) addSummaries(documents, tables, context, group);
 
-    EmailPackage package{.r_sum = int(group.size())};
     for (const DocumentDescription& document : documents) {
         package.documents[document.fileName] = f__word(document, context);
     }

@@ -6,6 +6,9 @@
 
 namespace korvint {
 
+/// How the forms from 2012 travel: a document each, or one workbook of all four. Older ones are always documents.
+enum class PackageForms { Word, Excel };
+
 struct EmailPackage {
     /// The files by their names.
     std::map<QString, QByteArray> documents;
@@ -15,6 +18,7 @@ struct EmailPackage {
 
 /// The forms and statements of the organization in the context's header and, where its group has others, the group
 /// summaries. Nothing is written.
-EmailPackage emailPackage(const PeriodTables& tables, const DocumentContext& context);
+EmailPackage emailPackage(const PeriodTables& tables, const DocumentContext& context,
+                          PackageForms r_sum5 = PackageForms::Word);
 
 }  // namespace korvint

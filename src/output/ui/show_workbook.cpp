@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "model/ui/show_file.h"
+#include "output/forms_workbook.h"
 #include "platform/files/paths.h"
 #include "platform/forms/wait_window.h"
 
@@ -22,6 +23,11 @@ void vexespr(const Workstation& workstation, const QString& templateName,
              const std::function<void(excel::Workbook&)>& fill) {
     const QByteArray file = buildFile(joinPath(workstation.paths.uw(), templateName), fill);
     showFile(workstation, QFileInfo(templateName).baseName() + ".xlsx", file);
+}
+
+void vexff_n(const Workstation& workstation, std::span<const FormCursor> cursors) {
+    vexespr(workstation, formsTemplate,
+            [&](excel::Workbook& workbook) { writeForms(workbook, DocumentContext(workstation), cursors); });
 }
 
 }  // namespace korvint

@@ -33,7 +33,7 @@ double wrappedHeight(const Sheet& sheet, Range cell) {
     const double letterWidth = style.font.size * (style.font.bold ? 0.6 : 0.55);
     int lines = 0;
     for (const QString& paragraph : text->split('\n')) lines += linesOf(paragraph, qsizetype(width / letterWidth));
-    return lines > 1 ? std::min(lines * style.font.size * 1.25 + 2, tallestRow) : 0;
+    return lines > 1 ? lines * style.font.size * 1.25 + 2 : 0;
 }
 
 double unmergedHeight(const Sheet& sheet, int row) {
@@ -61,6 +61,7 @@ std::vector<double> rowHeights(const Sheet& sheet) {
             heights[merged.top - 1] = std::max({heights[merged.top - 1], needed, unmergedHeight(sheet, merged.top)});
         }
     }
+    for (double& height : heights) height = std::min(height, tallestRow);
     return heights;
 }
 

@@ -5,6 +5,10 @@
 // The sizes that both file formats store.
 namespace korvint::excel {
 
+constexpr int paperA4 = 9;
+/// In inches.
+constexpr double footerMargin = 0.3;
+
 /// A column's width in digits of the standard font, the cell's padding included.
 double widthInDigits(const Column& column);
 

@@ -11,6 +11,7 @@ namespace korvint::excel {
 using Color = std::uint32_t;
 constexpr Color lightGrey = 0xC0C0C0;
 
+// Both are numbered as in a binary workbook.
 enum class Horizontal { General, Left, Center, Right };
 enum class Vertical { Top, Center, Bottom };
 

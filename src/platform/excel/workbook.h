@@ -33,4 +33,7 @@ Workbook readTemplate(const QString& path);
 /// The bytes of an .xlsx file.
 QByteArray toXlsx(const Workbook& workbook);
 
+/// The bytes of a binary Excel 97-2003 file. Fails for a sheet of more than 65,536 rows.
+QByteArray toXls(const Workbook& workbook);
+
 }  // namespace korvint::excel

@@ -13,8 +13,6 @@
 namespace korvint::excel {
 namespace {
 
-constexpr int paperA4 = 9;
-
 [[noreturn]] void failToWrite(const Workbook& workbook) {
     throw Failure("Не удалось записать книгу по шаблону " + shownPath(workbook.origin()) + " во временную папку " +
                   shownPath(QDir::tempPath()) + ". Проверьте шаблон, свободное место на диске и права доступа.");
