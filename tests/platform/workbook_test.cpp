@@ -149,12 +149,12 @@ TEST(Sheet, DeletedRowsTakeTheirMergesAndBreaksAlong) {
     EXPECT_THAT(sheet.pageBreaks(), ElementsAre(1, 2, 3));
 }
 
-TEST(Sheet, OnlyAMergedTextThatWrapsGetsAnEstimatedHeight) {
+TEST(Sheet, ATextThatWrapsGetsRoomForItsLinesWithinItsMerge) {
     Sheet sheet("Лист", {.wraps = true});
     const QString longName = QString("организация ").repeated(3).trimmed();
     for (int row = 1; const QString& text : {QString("Завод"), longName, longName}) sheet.write({row++, 1}, text);
-    for (const int row : {1, 2}) sheet.merge(Range::inRow(row, 1, 2));
-    EXPECT_THAT(rowHeights(sheet), ElementsAre(0, testing::Gt(36), 0));
+    for (const int row : {1, 2}) sheet.merge(Range::inRow(row, 1, 3));
+    EXPECT_THAT(rowHeights(sheet), ElementsAre(0, testing::DoubleNear(26, 3), testing::DoubleNear(39, 3)));
 }
 
 }  // namespace

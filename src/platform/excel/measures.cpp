@@ -1,6 +1,6 @@
 #include "platform/excel/measures.h"
 
-#include <QStringList>
+#include <QStringTokenizer>
 
 #include <algorithm>
 
@@ -10,12 +10,14 @@ namespace {
 constexpr double digitWidth = 5.25;  // points: seven pixels
 constexpr double tallestRow = 409;   // points
 
-int linesOf(const QString& paragraph, qsizetype lettersInLine) {
+int linesOf(QStringView paragraph, qsizetype lettersInLine) {
+    if (paragraph.size() <= lettersInLine) return 1;
     int lines = 1;
     qsizetype used = -1;
-    for (const QString& word : paragraph.split(' ')) {
+    for (const QStringView word : paragraph.tokenize(u' ')) {
+        const bool startsLine = used < 0;
         used += 1 + word.size();
-        if (used <= lettersInLine) continue;
+        if (used <= lettersInLine || startsLine) continue;
         ++lines;
         used = word.size();
     }
@@ -32,7 +34,8 @@ double wrappedHeight(const Sheet& sheet, Range cell) {
     for (int column = cell.left; column <= cell.right; ++column) width += sheet.column(column).width;
     const double letterWidth = style.font.size * (style.font.bold ? 0.6 : 0.55);
     int lines = 0;
-    for (const QString& paragraph : text->split('\n')) lines += linesOf(paragraph, qsizetype(width / letterWidth));
+    for (const QStringView paragraph : text->tokenize(u'\n'))
+        lines += linesOf(paragraph, qsizetype(width / letterWidth));
     return lines > 1 ? lines * style.font.size * 1.25 + 2 : 0;
 }
 
@@ -53,15 +56,16 @@ double widthInDigits(const Column& column) {
 }
 
 std::vector<double> rowHeights(const Sheet& sheet) {
-    std::vector<double> heights;
-    for (const Row& row : sheet.rows()) heights.push_back(row.height);
+    std::vector<double> heights(sheet.rows().size());
     for (const Range& merged : sheet.merges()) {
-        if (merged.top != merged.bottom || sheet.rows()[merged.top - 1].height > 0) continue;
-        if (const double needed = wrappedHeight(sheet, merged); needed > 0) {
-            heights[merged.top - 1] = std::max({heights[merged.top - 1], needed, unmergedHeight(sheet, merged.top)});
-        }
+        double& height = heights[merged.top - 1];
+        if (merged.top == merged.bottom) height = std::max(height, wrappedHeight(sheet, merged));
     }
-    for (double& height : heights) height = std::min(height, tallestRow);
+    for (int row = 1; double& height : heights) {
+        const double given = sheet.rows()[row - 1].height;
+        height = std::min(given > 0 ? given : std::max(height, unmergedHeight(sheet, row)), tallestRow);
+        ++row;
+    }
     return heights;
 }
 

@@ -155,6 +155,7 @@ QByteArray toXlsx(const Workbook& workbook) {
 
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> file(workbook_new(qUtf8Printable(path)), lxw_workbook_free);
     if (!file) failToWrite(workbook);
+    setFont(STAILQ_FIRST(file->formats), {});  // the standard font, in whose digits the columns are measured
     for (const Sheet& sheet : workbook.sheets()) SheetWriter(file.get(), workbook, sheet).write();
     if (workbook_close(file.release()) != LXW_NO_ERROR) failToWrite(workbook);
     return readFile(path);
