@@ -78,7 +78,7 @@ bool isListed(const Organization& organization) {
     return organization.probed < 11 && organization.prin != "l" && !organization.pryb;
 }
 
-std::vector<QualityList> qualityLists(std::span<const Organization> fs5) {
+std::vector<QualityList> qualityLists(std::span<const Organization> fs5, CheckedFor purpose) {
     using enum QualityList::Field;
     const auto named = [&](const QString& fragment) {
         return selectFrom(fs5,
@@ -98,6 +98,11 @@ std::vector<QualityList> qualityLists(std::span<const Organization> fs5) {
          {noysl, probed, npr, kotr, kypr, kfos},
          selectFrom(consolidated, [](const Organization& row) { return row.kypr == noCode; })},
     };
+    if (purpose == CheckedFor::Ivs) {
+        const auto isNonCommercial = [](const Organization& row) { return !row.pryb && row.shifr.contains(u'н'); };
+        lists.insert(lists.begin() + 1,
+                     {"Признак убытия .F.для некомерческих", {noysl, pryb, npr}, selectFrom(fs5, isNonCommercial)});
+    }
     std::erase_if(lists, [](const QualityList& list) { return list.rows.empty(); });
     return lists;
 }

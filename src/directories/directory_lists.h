@@ -18,8 +18,11 @@ struct QualityList {
     std::vector<Organization> rows;
 };
 
-/// Those of the five data-quality lists that hold any row.
-std::vector<QualityList> qualityLists(std::span<const Organization> fs5);
+/// The printed directory has five data-quality lists, the IVS data set one more.
+enum class CheckedFor { PrintedDirectory, Ivs };
+
+/// Those of the lists that hold any row.
+std::vector<QualityList> qualityLists(std::span<const Organization> fs5, CheckedFor purpose);
 
 /// The listed organizations whose activity and department are in their code lists, by `nopr` and `npp`.
 std::vector<DirectoryRow> directoryRows(const PeriodTables& tables);

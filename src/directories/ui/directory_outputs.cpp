@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "directories/directory_lists.h"
 #include "directories/directory_statistics.h"
 #include "directories/ui/organization_choosers.h"
 #include "model/ui/show_report.h"
@@ -62,12 +61,6 @@ forms::GridColumn columnOf(Field field, const std::vector<Organization>& rows) {
     return column("Наименование организации", forms::GridColumn::stretch, &Organization::npr);
 }
 
-void browse(const QualityList& list) {
-    std::vector<forms::GridColumn> columns;
-    for (const Field field : list.fields) columns.push_back(columnOf(field, list.rows));
-    forms::browse(list.title, std::move(columns), list.rows.size());
-}
-
 void printEnterpriseDirectory(const Workstation& workstation) {
     const std::vector fs5 = workstation.read().organizations();
     showReport(workstation, "rsprp", reportOver(fs5));
@@ -75,7 +68,7 @@ void printEnterpriseDirectory(const Workstation& workstation) {
 
 void printMinistryDirectory(const Workstation& workstation) {
     const std::vector fs5 = workstation.read().organizations();
-    for (const QualityList& list : qualityLists(fs5)) browse(list);
+    for (const QualityList& list : qualityLists(fs5, CheckedFor::PrintedDirectory)) browse(list);
 
     const std::vector fp5 = directoryRows(workstation.read());
     vexespr(workstation, "sprr.xlt", [&](Workbook& book) { writeDirectory(book.active(), workstation.current, fp5); });
@@ -133,6 +126,12 @@ void showNameChanges(const Workstation& workstation) {
 }
 
 }  // namespace
+
+void browse(const QualityList& list) {
+    std::vector<forms::GridColumn> columns;
+    for (const Field field : list.fields) columns.push_back(columnOf(field, list.rows));
+    forms::browse(list.title, std::move(columns), list.rows.size());
+}
 
 std::vector<DirectoryOutput> directoryOutputs(Variant r_var) {
     if (r_var == Variant::Enterprise) return {{"Печать", printEnterpriseDirectory}};
