@@ -38,11 +38,6 @@ std::vector<SelectionRow> lineData(const PeriodTables& tables, Chosen fx5, Form 
     return rows;
 }
 
-QString monthsOf(Period period) {
-    return std::array{"январь - март  ", "январь - июнь  ", "январь - сентябрь  ", "январь - декабрь  "}.at(period.kv -
-                                                                                                            1);
-}
-
 std::array<QString, 3> signatureLines(const ReportHeader& header) {
     const QString head = header.r_fio1.trimmed();
     const QString officer = header.r_fio.trimmed();

@@ -22,9 +22,6 @@ std::optional<Form> listedForm(int kform, Edition edition);
 /// A stored line that the line directory lacks comes last and has no name.
 std::vector<SelectionRow> lineData(const PeriodTables& tables, Chosen fx5, Form form, LineRange range);
 
-/// `rrr`: "январь - июнь  ".
-QString monthsOf(Period period);
-
 /// The lines under a printout (`r_zag2` to `r_zag4`); blank when neither signatory is known.
 std::array<QString, 3> signatureLines(const ReportHeader& header);
 

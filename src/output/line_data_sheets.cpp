@@ -46,8 +46,10 @@ void addOrganizations(ListSheet& list, const auto& rows) {
     }
 }
 
+/// The caption takes the columns from `column` to the first amount.
 void addTotal(ListSheet& list, int column, const QString& caption, const auto& rows) {
-    list.addRow().text(column, caption).amounts(firstAmountColumn, sumOf(rows)).bold();
+    list.addRow().text(column, caption).merge(column, firstAmountColumn - 1);
+    list.amounts(firstAmountColumn, sumOf(rows)).bold();
 }
 
 /// The template's headings are those of the edition from 2012.

@@ -1,6 +1,7 @@
 #include "consolidation/ui/selections.h"
 
 #include "consolidation/ui/choosers.h"
+#include "exchange/ivs_data_set.h"
 #include "fixture.h"
 #include "support/printout.h"
 #include "support/workbooks.h"
@@ -183,6 +184,16 @@ TEST(PeriodSelections, TheIvsOnesListTheCurrentSetsConsolidatedOrganizations) {
         ElementsAre("*11. Свод", "2023|январь-декабрь|#3||||||||Прежнее имя", "2024|январь-июнь|#4||||||||Новое имя"));
     EXPECT_THAT(rowsInFile(site.opened.value(1), 3),
                 ElementsAre("*Усл.№|*Наименование организации|*ф.1 стр.110 Здания", _, "11.|Свод|#4"));
+}
+
+TEST(PeriodSelections, ReadTheDataSetAsTheMinistryWritesIt) {
+    TestInstallation site(Variant::Ministry, {{2010, 4}});
+    addPeriods(site, {{2010, 4}});
+    changeOrganization(site, plant, [](Organization& row) { row.kfos = "10"; });
+    site.add(ProfitLoss, plant, {{"010", {5, 6, 7, 8}}});
+    site.workstation.commit(buildIvsDataSet);
+    playSelection(site, IvsEightLines, [](User& user) { pick(user.reads("ф.1 или ф.2"), {"Здания", "Выручка"}); });
+    EXPECT_THAT(rowsInFile(site.opened.value(0), 5), Contains("11.|ОРБЕЛЛ (сводный)(унитарные)|#10|#5"));
 }
 
 TEST(PeriodSelections, RefuseWhatDoesNotFitTheirSheets) {

@@ -3,7 +3,7 @@
 #include "consolidation/line_data.h"
 #include "model/workstation.h"
 
-// What the lists ask for: organizations, forms, lines, periods and an amount. No chooser has a close box.
+// What the lists ask for: organizations, forms, lines, periods and an amount.
 namespace korvint {
 
 /// Asks for the organization whose name and signatories a printout gets; they are then in the report header.

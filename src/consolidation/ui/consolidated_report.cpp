@@ -4,6 +4,7 @@
 #include "consolidation/consolidation_check.h"
 #include "consolidation/ui/printouts.h"
 #include "directories/ui/organization_choosers.h"
+#include "model/ui/form_set_warning.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/wait_window.h"
 
@@ -41,9 +42,8 @@ void svodn(Workstation& workstation) {
 }
 
 void controlsvod(const Workstation& workstation) {
-    const FormSet formSet = workstation.current.formSet;
-    const std::vector fxx = consolidationDeviations(workstation.read(), formSet);
-    if (!formSet.isValid()) forms::inform("проверьте контрольную сумму,позвоните " + workstation.settings.supportPhone);
+    const std::vector fxx = consolidationDeviations(workstation.read(), workstation.current.formSet);
+    warnOfDamagedFormSet(workstation);
     if (fxx.empty()) return forms::inform("ОТКЛОНЕНИЙ СВОДНОЙ ИНФОРМАЦИИ НЕТ");
     printDeviations(workstation, fxx);
 }

@@ -3,6 +3,7 @@
 #include "consolidation/balance_analysis.h"
 #include "consolidation/line_data.h"
 #include "model/ui/show_report.h"
+#include "output/documents/statements.h"
 
 namespace korvint {
 namespace {

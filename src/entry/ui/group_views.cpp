@@ -1,6 +1,7 @@
 #include "entry/ui/group_views.h"
 
 #include "entry/group_comparison.h"
+#include "model/ui/form_set_warning.h"
 #include "platform/forms/choosers.h"
 #include "platform/forms/messages.h"
 
@@ -25,7 +26,7 @@ void addAmountColumns(std::vector<forms::GridColumn>& columns, int count, const 
 void showDeviations(const Workstation& workstation, const Report& report) {
     const FormSet formSet = workstation.current.formSet;
     const std::vector rows = lineDeviations(workstation.read(), workstation.header.key, report, formSet);
-    if (!formSet.isValid()) forms::inform("проверьте контрольную сумму,позвоните " + workstation.settings.supportPhone);
+    warnOfDamagedFormSet(workstation);
     if (rows.empty()) return forms::inform("ОТКЛОНЕНИЙ СВОДНОЙ ИНФОРМАЦИИ НЕТ");
 
     std::vector columns = {

@@ -12,8 +12,7 @@ Amounts printedFundAmounts(const Amounts& fx0) {
 
 /// The fund is kept in thousands of rubles, whatever the period's unit of measure.
 Placeholders fundHeading(const CurrentPeriod& current) {
-    constexpr std::array rr = {"январь - март  ", "январь - июнь  ", "январь - сентябрь  ", "январь - декабрь  "};
-    return {{"<nmesr>", rr.at(current.period.kv - 1)}, {"<godr>", current.r_god}, "<npr>", {"<edi>", "Тыс.руб."}};
+    return {{"<nmesr>", monthsOf(current.period)}, {"<godr>", current.r_god}, "<npr>", {"<edi>", "Тыс.руб."}};
 }
 
 Placeholders withAmounts(Placeholders heading, std::span<const Amount> amounts) {
@@ -25,6 +24,11 @@ Placeholders withAmounts(Placeholders heading, std::span<const Amount> amounts) 
 }
 
 }  // namespace
+
+QString monthsOf(Period period) {
+    constexpr std::array rr = {"январь - март  ", "январь - июнь  ", "январь - сентябрь  ", "январь - декабрь  "};
+    return rr.at(period.kv - 1);
+}
 
 DocumentDescription p_pw21(const DocumentContext& context, const Amounts& fx0) {
     const CurrentPeriod& current = context.current;

@@ -5,6 +5,9 @@
 // The documents of the two statements. Their templates hold the whole table, and each amount has a placeholder.
 namespace korvint {
 
+/// The period as the innovation-fund statement and its lists name it (`rrr`): "январь - июнь  ".
+QString monthsOf(Period period);
+
 /// The balance-total change statement.
 DocumentDescription p_pw21(const DocumentContext& context, const Amounts& fx0);
 

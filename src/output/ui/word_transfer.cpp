@@ -1,5 +1,6 @@
 #include "output/ui/word_transfer.h"
 
+#include "model/ui/form_set_warning.h"
 #include "model/ui/show_file.h"
 #include "output/documents/forms_before_2012.h"
 #include "output/documents/forms_from_2012.h"
@@ -35,9 +36,7 @@ void vword(const Workstation& workstation, Form statement, const Amounts& fx0) {
 
 EmailPackage vword(const Workstation& workstation) {
     EmailPackage package = whileWaiting([&] { return emailPackage(workstation.read(), DocumentContext(workstation)); });
-    if (package.r_sum > 1 && !workstation.current.formSet.isValid()) {
-        forms::inform("проверьте контрольную сумму,позвоните " + workstation.settings.supportPhone);
-    }
+    if (package.r_sum > 1) warnOfDamagedFormSet(workstation);
     return package;
 }
 
