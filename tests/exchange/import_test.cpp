@@ -202,5 +202,21 @@ TEST(ImportByCorrespondence, ReplacesTheListedOrganizationsOnly) {
     EXPECT_EQ(prinOf(ministry, sites.head), Code<1>("s"));
 }
 
+TEST(ImportByCorrespondence, LeavingShowsTheLinesThatMembersOfOneNumberDoubled) {
+    TwoSites sites;
+    sites.enterprise.add({TwoSites::inGroup({"1", " 1"}, "Филиал")});
+    sites.enterprise.add(Balance, {"1", " 1"}, {{"110", {5}}});
+    sites.writeLooseSet();
+    sites.packFolder();
+    play([&] { sbros(sites.ministry.workstation); },
+         [&](User& user) {
+             namesPath(picks(user, "Цех").presses(importByNumbers), sites.folder).answers("Посмотрите файлы!", "Да");
+             user.types("1\n").presses(chooseNumbers).reads("ОТКЛОНЕНИЯ СВОДА").hits(Qt::Key_Escape);
+             user.answers("Выкладывать данные?", "Нет").presses("Выход");
+             EXPECT_THAT(user.sees("Двойные строки").rows(), Contains("ф.1|110|70||Холдинг"));
+             user.hits(Qt::Key_Escape).reads("Перенесите информацию");
+         });
+}
+
 }  // namespace
 }  // namespace korvint

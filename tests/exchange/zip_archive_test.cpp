@@ -126,6 +126,7 @@ TEST_F(Zip, ADamagedOrOutsizedArchiveGivesNoFile) {
          "поврежден"},
         {"z.writestr('a', 'figures', 8); z.filelist[0].file_size = 3; z.fp.seek(22); z.fp.write(b'\\x03')",
          "поврежден"},
+        {"z.writestr('a', 'figures', zipfile.ZIP_BZIP2)", "неизвестным способом"},
         {"for name in 'ab': z.writestr(name, ''); z.filelist[-1].file_size = 300 << 20", "слишком велик"},
         {"for n in range(1001): z.writestr(str(n), '')", "слишком велик"},
     };

@@ -63,7 +63,10 @@ Reader::Entry Reader::currentEntry() {
 
 void Reader::extract(const Entry& entry, const QString& path, FileSystem& files) {
     const unz64_file_pos place{entry.directoryOffset, entry.number};
-    check(unzGoToFilePos64(handle_.get(), &place) == UNZ_OK && unzOpenCurrentFile(handle_.get()) == UNZ_OK);
+    int method = 0;
+    check(unzGoToFilePos64(handle_.get(), &place) == UNZ_OK);
+    check(unzOpenCurrentFile2(handle_.get(), &method, nullptr, 0) == UNZ_OK);
+    if (method == Z_BZIP2ED) refuse("сжат неизвестным способом");  // minizip would hand it over packed and unchecked
     PartialFile target(path, files);
     if (!target.isOpen()) target.fail();
 
