@@ -1,6 +1,7 @@
 #include "entry_site.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
+#include "support/workbooks.h"
 
 namespace korvint {
 namespace {
@@ -43,6 +44,24 @@ TEST(ViewForm, SendsEachStatementToWord) {
         EXPECT_THAT(documentOf(site, user, "Пересылка в Word"), HasSubstr("16 000"));
         user.presses("Выход").presses("Выход");
     });
+}
+
+TEST(ViewForm, OfTheNewestEditionShowsAndSendsAnOlderIvsDataSet) {
+    EntrySite site({2010, 4});
+    site.add(Equity, site.holding, {{"011", {1, 2, 3, 4'444}}});
+    site.workstation.commit([](PeriodChange& change) {
+        for (const TableId id : {Line::table, Organization::table, tableOf(Equity)})
+            change.ivs().put(id, change.open(id));
+    });
+    play([&] { vvprivs(site.workstation); },
+         [&](User& user) {
+             user.reads("Подписи").types("\n").opensPage("Форма 3").selects("011");
+             EXPECT_THAT(user.currentRow().toStdString(), HasSubstr("|011|1|2|3|4 444||||"));
+             EXPECT_THAT(documentOf(site, user, "Пересылка в Word"), HasSubstr("4 444"));
+             user.presses("Пересылка в Excel").presses("Выход").presses("Выход");
+         });
+    ASSERT_EQ(site.opened.size(), 2);
+    EXPECT_THAT(rowsInFile(site.opened.back(), 1, "Форма 3").join('\n').toStdString(), HasSubstr("|011|1|2|3|4 444|"));
 }
 
 }  // namespace
