@@ -12,6 +12,7 @@ constexpr int statementTitlesRow = 4;
 constexpr int firstStatementRow = 6;
 constexpr int lastStatementColumn = 14;
 constexpr int lastAnalysisColumn = 4;
+constexpr double threeLines = 40;  // points
 
 struct FundColumn {
     const char* title;
@@ -97,6 +98,7 @@ int writeTotals(excel::Sheet& sheet, int row, const QString& heading, std::span<
     if (!heading.isEmpty()) {
         list.addRow().text(1, "Наименование").text(3, heading).text(4, "Примечание").merge(1, 2).grey();
         sheet.restyle(excel::Position{row, 3}, [](excel::Style& style) { style.wraps = true; });
+        sheet.setRowHeight(row, threeLines);
     }
     Amount sum = 0;
     for (const BalanceTotal& total : totals) {

@@ -5,6 +5,7 @@
 #include "consolidation/ui/choosers.h"
 #include "consolidation/ui/printouts.h"
 #include "directories/quick_marks.h"
+#include "output/documents/statements.h"
 #include "output/innovation_fund_sheet.h"
 #include "output/line_data_sheets.h"
 #include "output/ui/show_workbook.h"

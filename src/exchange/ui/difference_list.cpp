@@ -1,8 +1,8 @@
 #include "exchange/ui/difference_list.h"
 
+#include "model/ui/form_set_warning.h"
 #include "platform/forms/dialog.h"
 #include "platform/forms/grid.h"
-#include "platform/forms/messages.h"
 
 namespace korvint {
 namespace {
@@ -27,9 +27,7 @@ std::vector<forms::GridColumn> columnsOver(const std::vector<Difference>& fpp, D
 }  // namespace
 
 void showDifferences(const Workstation& workstation, const ImportLog& log, DifferenceColumns shown) {
-    if (!workstation.current.formSet.isValid()) {
-        forms::inform("проверьте контрольную сумму,позвоните " + workstation.settings.supportPhone);
-    }
+    warnOfDamagedFormSet(workstation);
     const std::vector fpp = differenceList(log, workstation.current.edition());
     const QString title = "Перечень форм и строк, в кот.изменилась инф.(нажмите \"Esc\")";
     forms::Dialog dialog(title, forms::Dialog::CloseBox::Shown);

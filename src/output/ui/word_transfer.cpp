@@ -6,7 +6,6 @@
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/ministry_form.h"
 #include "output/documents/renderers.h"
-#include "platform/forms/messages.h"
 #include "platform/forms/wait_window.h"
 
 namespace korvint {
