@@ -1,15 +1,12 @@
 #include "exchange/ui/zip_archive.h"
 
-#include <sys/resource.h>
-
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <csignal>
 
 #include "archives.h"
 #include "exchange/zip/entry_names.h"
 #include "platform/files/paths.h"
+#include "support/full_disk.h"
 #include "support/test_files.h"
 #include "support/user.h"
 
@@ -30,18 +27,6 @@ QByteArray noise() {
     QRandomGenerator random(1);
     for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
     return bytes;
-}
-
-/// The failure of an action for which the disk takes only the first bytes of any file.
-std::string failureOnFullDisk(const std::function<void()>& action) {
-    rlimit usual;
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit small{100'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::string failure = failureOf(action);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    return failure;
 }
 
 TEST(EntryNames, OnlyAPlainNameIsLeft) {
@@ -113,8 +98,9 @@ TEST_F(Zip, AFailureLeavesTheFolderAsItWas) {
     };
     EXPECT_THAT(failureOf([&] { repack([&] { zipp.zipfile(at("lost.doc")); }); }),
                 HasSubstr("прочитать файл lost.doc"));
-    EXPECT_THAT(failureOnFullDisk([&] { repack([&] { zipp.zipfile("big", noise()); }); }), HasSubstr("записать файл"));
-    EXPECT_THAT(failureOnFullDisk([&] { zipp.unzip(at("noise.zip")); }), HasSubstr("записать файл"));
+    EXPECT_THAT(failureOnFullDisk(100'000, [&] { repack([&] { zipp.zipfile("big", noise()); }); }),
+                HasSubstr("записать файл"));
+    EXPECT_THAT(failureOnFullDisk(100'000, [&] { zipp.unzip(at("noise.zip")); }), HasSubstr("записать файл"));
     zipp.zipclose();
     EXPECT_EQ(filesUnder(folder.path()), before);
 }

@@ -7,6 +7,7 @@
 #include "platform/excel/measures.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
+#include "support/full_disk.h"
 #include "support/workbooks.h"
 
 namespace korvint::excel {
@@ -89,6 +90,15 @@ TEST_F(Workbooks, FractionsKeepTheirPointUnderARussianLocale) {
     qunsetenv("LOCPATH");
     const QString path = saved("shown.xlsx", toXlsx(filled()));
     EXPECT_THAT(runPython(printLooks, {path}).toStdString(), HasSubstr(" 21 24.25 "));
+}
+
+TEST_F(Workbooks, AFullDiskGivesAMessageAndNoCutWorkbook) {
+    Workbook workbook = filled();
+    for (int row = 5; row < 3000; ++row) workbook.active().write({row, 1}, 1);
+    // No room for the archive; room for it, but not for the sheet before it is packed.
+    for (const rlim_t room : {2'000, 60'000}) {
+        EXPECT_THAT(failureOnFullDisk(room, [&] { toXlsx(workbook); }), HasSubstr("two.xlt")) << room;
+    }
 }
 
 TEST_F(Workbooks, ABinaryFileOutgrowsItsRecordsAndItsHeader) {

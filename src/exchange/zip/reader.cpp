@@ -3,11 +3,11 @@
 #include <unzip.h>
 
 #include "exchange/zip/entry_names.h"
-#include "exchange/zip/file_access.h"
 #include "exchange/zip/partial_file.h"
 #include "platform/base/code_page.h"
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
+#include "platform/files/zip_access.h"
 
 namespace korvint::zip {
 namespace {

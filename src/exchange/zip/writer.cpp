@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "exchange/zip/file_access.h"
 #include "platform/base/code_page.h"
 #include "platform/base/failure.h"
+#include "platform/files/zip_access.h"
 
 namespace korvint::zip {
 namespace {

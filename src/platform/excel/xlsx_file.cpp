@@ -8,6 +8,7 @@
 #include "platform/base/failure.h"
 #include "platform/excel/measures.h"
 #include "platform/excel/workbook.h"
+#include "platform/excel/xlsx_check.h"
 #include "platform/files/paths.h"
 
 namespace korvint::excel {
@@ -157,7 +158,7 @@ QByteArray toXlsx(const Workbook& workbook) {
     if (!file) failToWrite(workbook);
     setFont(STAILQ_FIRST(file->formats), {});  // the standard font, in whose digits the columns are measured
     for (const Sheet& sheet : workbook.sheets()) SheetWriter(file.get(), workbook, sheet).write();
-    if (workbook_close(file.release()) != LXW_NO_ERROR) failToWrite(workbook);
+    if (workbook_close(file.release()) != LXW_NO_ERROR || !hasWholeParts(path)) failToWrite(workbook);
     return readFile(path);
 }
 

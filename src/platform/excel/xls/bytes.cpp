@@ -1,5 +1,7 @@
 #include "platform/excel/xls/bytes.h"
 
+#include <QtEndian>
+
 #include <bit>
 
 namespace korvint::excel {
@@ -19,7 +21,9 @@ Bytes& Bytes::zeros(qsizetype count) {
 }
 
 Bytes& Bytes::utf16(QStringView text) {
-    for (const QChar character : text) u16(character.unicode());
+    const qsizetype start = size();
+    resize(start + 2 * text.size());
+    qToLittleEndian<quint16>(text.utf16(), text.size(), data() + start);
     return *this;
 }
 

@@ -1,4 +1,4 @@
-#include "exchange/zip/file_access.h"
+#include "platform/files/zip_access.h"
 
 #include <algorithm>
 
