@@ -7,7 +7,7 @@ namespace korvint {
 namespace {
 
 bool countsAsMember(const Organization& organization) {
-    return organization.key.isMember() && organization.probed < 10 && organization.prvv;
+    return organization.key.isMember() && organization.countsInConsolidation() && organization.prvv;
 }
 
 /// The members that count, each group after its head. A head that the directory lacks has only its key.

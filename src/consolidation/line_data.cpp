@@ -14,13 +14,6 @@ void sortByPrintOrder(std::vector<SelectionRow>& rows, std::span<const NamedLine
 
 }  // namespace
 
-std::vector<FormSetRow> formList(const PeriodTables& tables) {
-    std::vector forms = tables.rows<FormSetRow>();
-    std::erase_if(forms, [&](const FormSetRow& row) { return row.stamp != tables.period().stamp(); });
-    std::ranges::stable_sort(forms, {}, &FormSetRow::kform);
-    return forms;
-}
-
 std::optional<Form> listedForm(int kform, Edition edition) {
     if (kform == 6) return Form::BalanceChange;
     if (kform == 8) return Form::InnovationFund;

@@ -12,9 +12,6 @@ struct LineRange {
     LineCode r_str1 = "999";
 };
 
-/// The period's forms and statements, by number.
-std::vector<FormSetRow> formList(const PeriodTables& tables);
-
 /// What a number of the form list stands for in this edition, if anything.
 std::optional<Form> listedForm(int kform, Edition edition);
 

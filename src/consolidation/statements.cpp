@@ -3,16 +3,6 @@
 #include <map>
 
 namespace korvint {
-namespace {
-
-std::map<Code<2>, QString> departmentNames(const PeriodTables& tables) {
-    std::map<Code<2>, QString> names;
-    if (tables.variant() != Variant::Ministry) return names;
-    for (const CodeName& row : tables.rows<CodeName>(TableId::f0250107)) names.emplace(row.kod, row.nod);
-    return names;
-}
-
-}  // namespace
 
 bool isEmptyStatement(Form statement, const Amounts& amounts) {
     const auto areZero = [&](std::initializer_list<int> columns) {
@@ -22,14 +12,15 @@ bool isEmptyStatement(Form statement, const Amounts& amounts) {
 }
 
 std::vector<StatementRow> statementData(const PeriodTables& tables, Chosen fx5, Form statement) {
-    std::map nypr = departmentNames(tables);
+    std::map<Code<2>, CodeName> departments;
+    if (tables.variant() == Variant::Ministry) departments = tables.codeList(TableId::f0250107);
     const ReportTable table = tables.report(statement);
     std::vector<StatementRow> rows;
     forEachRecord(table, fx5, [&](const Organization& organization, dbf::Record record) {
         if (table.kstr(record) != statementLine) return;
         const Amounts sums = table.amounts(record);
         if (isEmptyStatement(statement, sums)) return;
-        rows.push_back({listed(organization), organization.kypr, nypr[organization.kypr], sums});
+        rows.push_back({listed(organization), organization.kypr, departments[organization.kypr].nod, sums});
     });
 
     const bool byActivity = tables.variant() == Variant::Enterprise && statement == Form::BalanceChange;

@@ -10,14 +10,6 @@ namespace {
 
 constexpr Code<2> noCode = "00";
 
-using CodeList = std::unordered_map<Code<2>, CodeName>;
-
-CodeList codeList(const PeriodTables& tables, TableId id) {
-    CodeList list;
-    for (const CodeName& row : tables.rows<CodeName>(id)) list.emplace(row.kod, row);
-    return list;
-}
-
 std::vector<Organization> selectFrom(std::span<const Organization> fs5, auto&& belongs) {
     std::vector<Organization> rows;
     std::ranges::copy_if(fs5, std::back_inserter(rows), belongs);
@@ -32,7 +24,7 @@ QString nameUnder(std::span<const Organization> directory, OrgKey key) {
 
 std::vector<DirectoryRow> listedWithDepartment(const PeriodTables& tables) {
     const std::vector fs5 = tables.organizations();
-    const CodeList departments = codeList(tables, TableId::f0250107);
+    const std::map departments = tables.codeList(TableId::f0250107);
     std::vector<DirectoryRow> rows;
     for (const Organization& row : fs5) {
         if (!isListed(row) || !departments.contains(row.kypr)) continue;
@@ -108,7 +100,7 @@ std::vector<QualityList> qualityLists(std::span<const Organization> fs5, Checked
 }
 
 std::vector<DirectoryRow> directoryRows(const PeriodTables& tables) {
-    const CodeList activities = codeList(tables, TableId::f0250106);
+    const std::map activities = tables.codeList(TableId::f0250106);
     std::vector rows = listedWithDepartment(tables);
     std::erase_if(rows, [&](const DirectoryRow& row) { return !activities.contains(row.kotr); });
     for (DirectoryRow& row : rows) row.notr = activities.at(row.kotr).nodm;
@@ -144,7 +136,7 @@ std::vector<Organization> entryList(std::span<const Organization> fs5) {
 }
 
 void saveEntryList(const Workstation& workstation, std::span<const Organization> fp5) {
-    CodeList regions = codeList(workstation.read(), TableId::f0250109);
+    std::map regions = workstation.read().codeList(TableId::f0250109);
     std::vector<Spis5Row> spis5;
     std::vector<Spis6Row> spis6;
     for (const Organization& row : fp5) {

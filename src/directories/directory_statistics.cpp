@@ -13,8 +13,6 @@ using Keys = std::unordered_set<OrgKey>;
 constexpr int lastGroup = 10;
 constexpr LineCode balanceTotal = "300";
 constexpr LineCode charterCapital = "410";
-/// The last amount of the balance-total change statement: the total at the reporting date.
-constexpr int sumb = 11;
 
 /// Who has a stored row for which `counts(dbf::Record)` holds.
 Keys keysWith(const ReportTable& table, auto&& counts) {

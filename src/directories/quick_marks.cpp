@@ -1,5 +1,6 @@
 #include "directories/quick_marks.h"
 
+#include "model/row_parts.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 
@@ -9,12 +10,6 @@ namespace {
 using Row = const Organization&;
 using Facts = const MarkFacts&;
 using enum QuickMark::Needs;
-
-struct KeyRow {
-    OrgKey key;
-
-    static void describe(auto& row, auto&& field) { describeKey(row.key, field); }
-};
 
 /// A row of a saved choice: the organization, its mark and the link check's three data flags, all 1.
 struct ChosenRow {
@@ -42,7 +37,6 @@ QuickMark region(const QString& caption, Code<2> kobl) {
 }
 
 void addEntered(const ReportTable& statements, MarkFacts& facts) {
-    constexpr int sumb = 11;
     for (const dbf::Record record : statements.records()) {
         if (statements.amount(record, sumb) == 0) continue;
         facts.entered.insert(statements.key(record));
@@ -54,13 +48,14 @@ void addPreviousChoice(const Workstation& workstation, MarkFacts& facts) {
     const Snapshot snapshot(workstation.paths.start, workstation.files);
     const QString path = joinPath(workstation.paths.start, previousChoiceFile);
     if (!snapshot.exists(path)) return;
-    for (const KeyRow& row : dbf::readRows<KeyRow>(dbf::load(snapshot, path))) facts.previousChoice.insert(row.key);
+    for (const KeyedRow& row : dbf::readRows<KeyedRow>(dbf::load(snapshot, path))) facts.previousChoice.insert(row.key);
 }
 
 }  // namespace
 
 std::vector<QuickMark> quickMarks(Variant variant) {
-    const QuickMark all{"Выделить все", Nothing, [](Row row, Facts) { return !row.pryb && row.probed < 10; }};
+    const QuickMark all{"Выделить все", Nothing,
+                        [](Row row, Facts) { return !row.pryb && row.countsInConsolidation(); }};
     if (variant == Variant::Enterprise) return {all};
     return {
         all,

@@ -6,6 +6,8 @@
 namespace korvint {
 namespace {
 
+constexpr int signatureIndent = 31;
+
 void deleteAll(dbf::Table& table) {
     for (const dbf::Record record : table.records()) table.markDeleted(record);
 }
@@ -55,7 +57,7 @@ void saveLines(PeriodChange& change, const dbf::Table& fxx) {
 std::optional<QString> signatory(const PeriodTables& tables, int role) {
     std::optional<QString> name;
     for (const FormSetRow& row : tables.rows<FormSetRow>()) {
-        if (row.npp == role) name = row.naim.trimmed();
+        if (row.npp == role) name = blanks(signatureIndent) + row.naim.trimmed();
     }
     return name;
 }

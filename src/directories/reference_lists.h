@@ -17,6 +17,7 @@ dbf::Table orderedLines(const PeriodTables& tables);
 void saveLines(PeriodChange& change, const dbf::Table& fxx);
 
 /// The stored name of `FormSetRow::head` or `chiefAccountant`: that of the last row in this role, if there is one.
+/// The name comes with the blanks that set it off under a document.
 std::optional<QString> signatory(const PeriodTables& tables, int role);
 /// Changes the rows in this role, and adds none.
 void setSignatory(PeriodChange& change, int role, const QString& name);

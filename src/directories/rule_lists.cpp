@@ -6,14 +6,6 @@ namespace korvint {
 namespace {
 
 template <class Row>
-std::vector<Row> periodRows(const PeriodTables& tables, auto&& order) {
-    std::vector rows = tables.rows<Row>();
-    std::erase_if(rows, [stamp = tables.period().stamp()](const Row& row) { return row.stamp != stamp; });
-    std::ranges::stable_sort(rows, {}, order);
-    return rows;
-}
-
-template <class Row>
 void replaceRows(PeriodChange& change, std::vector<Row> rows, auto&& isInScope) {
     const Stamp stamp = change.period().stamp();
     for (Row& row : rows) row.stamp = stamp;
@@ -29,17 +21,17 @@ constexpr auto everyRow = [](const auto&) { return true; };
 }  // namespace
 
 std::vector<RuleHeader> listRuleHeaders(const PeriodTables& tables) {
-    return periodRows<RuleHeader>(tables, byRule);
+    return tables.ownRows<RuleHeader>(byRule);
 }
 
 std::vector<RuleTerm> listRuleTerms(const PeriodTables& tables) {
-    return periodRows<RuleTerm>(
-        tables, [](const RuleTerm& t) { return std::tie(t.kdok, t.kod, t.lr, t.kform, t.kstr, t.kgr); });
+    return tables.ownRows<RuleTerm>(
+        [](const RuleTerm& t) { return std::tie(t.kdok, t.kod, t.lr, t.kform, t.kstr, t.kgr); });
 }
 
 std::vector<RuleTerm> listRuleTerms(const PeriodTables& tables, RuleKey rule) {
     std::vector terms =
-        periodRows<RuleTerm>(tables, [](const RuleTerm& t) { return std::tie(t.lr, t.kform, t.kstr, t.kgr, t.prz); });
+        tables.ownRows<RuleTerm>([](const RuleTerm& t) { return std::tie(t.lr, t.kform, t.kstr, t.kgr, t.prz); });
     std::erase_if(terms, [&](const RuleTerm& term) { return ruleOf(term) != rule; });
     return terms;
 }
@@ -48,7 +40,7 @@ std::vector<ListedTerm> listTermsWithMessages(const PeriodTables& tables) {
     const std::vector headers = listRuleHeaders(tables);
     const auto order = [](const RuleTerm& t) { return std::tie(t.kdok, t.kod, t.lr, t.prz, t.kform, t.kstr, t.kgr); };
     std::vector<ListedTerm> listed;
-    for (const RuleTerm& term : periodRows<RuleTerm>(tables, order)) {
+    for (const RuleTerm& term : tables.ownRows<RuleTerm>(order)) {
         const auto own = std::ranges::equal_range(headers, ruleOf(term), {}, byRule);
         if (!own.empty()) listed.push_back({term, own.front().soob});
     }

@@ -1,12 +1,12 @@
 #include "entry/chosen_organization.h"
 
+#include "directories/reference_lists.h"
 #include "platform/files/paths.h"
 
 namespace korvint {
 namespace {
 
 constexpr Code<1> consolidated = "s";
-constexpr int signatureIndent = 31;
 
 QString keyFileText(const Paths& paths) {
     const QString path = joinPath(paths.uk(), "keykorv.txt");
@@ -54,10 +54,8 @@ std::optional<std::vector<Organization>> ivsOrganizations(const PeriodTables& pe
 }
 
 void readSignatories(ReportHeader& header, const PeriodTables& period) {
-    for (const FormSetRow& row : period.rows<FormSetRow>()) {
-        if (row.npp == FormSetRow::head) header.r_fio1 = blanks(signatureIndent) + row.naim.trimmed();
-        if (row.npp == FormSetRow::chiefAccountant) header.r_fio = blanks(signatureIndent) + row.naim.trimmed();
-    }
+    header.r_fio1 = signatory(period, FormSetRow::head).value_or(header.r_fio1);
+    header.r_fio = signatory(period, FormSetRow::chiefAccountant).value_or(header.r_fio);
 }
 
 void chooseFromIvs(Workstation& workstation, const Organization& row) {

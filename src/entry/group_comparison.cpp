@@ -7,9 +7,8 @@
 namespace korvint {
 namespace {
 
-/// The statistics groups from 10 on are no part of a consolidated report.
 bool countsInGroup(const Organization& row, OrgKey head) {
-    return row.key.nopr == head.nopr && row.probed < 10 && row.prvv;
+    return row.key.nopr == head.nopr && row.countsInConsolidation() && row.prvv;
 }
 
 std::vector<Organization> organizationsWhere(const PeriodTables& tables, auto&& matches) {
@@ -17,12 +16,6 @@ std::vector<Organization> organizationsWhere(const PeriodTables& tables, auto&& 
     std::vector rows = tables.organizations();
     std::erase_if(rows, [&](const Organization& row) { return row.stamp != stamp || !matches(row); });
     return rows;
-}
-
-Amounts printedColumns(const Amounts& stored, const FormLayout& layout) {
-    Amounts columns{};
-    std::ranges::transform(layout.printedOrder, columns.begin(), [&](int place) { return stored[place]; });
-    return columns;
 }
 
 std::vector<ReportRow> differences(const ReportPage& page, const ReportTable& table,
@@ -57,7 +50,7 @@ std::vector<LineDeviation> lineDeviations(const PeriodTables& tables, OrgKey hea
         if (formSet.isValid() && !formSet.has(form)) continue;
         const ReportTable table = tables.report(form);
         for (const ReportRow& row : differences(page, table, members)) {
-            if (!row.amounts.allZero()) found.push_back({form, row.kstr, printedColumns(row.amounts, table.layout())});
+            if (!row.amounts.allZero()) found.push_back({form, row.kstr, inPrintedOrder(row.amounts, table.layout())});
         }
     }
     return found;
@@ -77,7 +70,7 @@ std::vector<MemberAmounts> lineBreakdown(const PeriodTables& tables, OrgKey head
     std::vector<MemberAmounts> found;
     for (const ReportRow& row : rows) {
         if (row.amounts.allZero()) continue;
-        found.push_back({findOrganization(group, row.key)->npr, printedColumns(row.amounts, table.layout())});
+        found.push_back({findOrganization(group, row.key)->npr, inPrintedOrder(row.amounts, table.layout())});
     }
     return found;
 }

@@ -25,8 +25,7 @@ void replaceStatements(const Workstation& workstation, Form statement, const std
 
 std::vector<ReportRow> statementRows(const PeriodTables& tables, Form statement, OrgKey organization) {
     const Stamp stamp = tables.period().stamp();
-    std::vector fx0 = tables.report(statement).rows(organization);
-    std::erase_if(fx0, [&](const ReportRow& row) { return row.stamp != stamp; });
+    std::vector fx0 = stamped(tables.report(statement).rows(organization), stamp);
     if (fx0.empty()) fx0.push_back({stamp, {}, organization, statementLine});
     return fx0;
 }
@@ -44,7 +43,7 @@ std::vector<MemberStatement> groupStatements(const PeriodTables& tables, OrgKey 
     const ReportTable table = tables.report(Form::InnovationFund);
     std::vector<MemberStatement> fx0v;
     for (const Organization& member : tables.organizations()) {
-        if (member.stamp != stamp || member.key.nopr != head.nopr || member.probed >= 10) continue;
+        if (member.stamp != stamp || member.key.nopr != head.nopr || !member.countsInConsolidation()) continue;
         const std::vector stored = table.rows(member.key);
         for (const ReportRow& row : stored) fx0v.push_back({member.npr, member.key, row.amounts});
         if (stored.empty()) fx0v.push_back({member.npr, member.key});

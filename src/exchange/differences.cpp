@@ -7,18 +7,12 @@ namespace {
 
 QString labelOf(Form form) {
     if (form == Form::InnovationFund) return "И.ф";
-    return form == Form::BalanceChange ? "Изм" : "ф." + QString::number(formNumber(form));
+    return form == Form::BalanceChange ? "Изм" : formLabel(form);
 }
 
 /// From 2012 only a head's balance-total change statement is of interest.
 bool isListed(Form form, OrgKey key, Edition edition) {
     return form != Form::BalanceChange || edition != Edition::From2012 || !key.isMember();
-}
-
-Amounts inPrintedOrder(const Amounts& stored, const FormLayout& layout) {
-    Amounts printed{};
-    std::ranges::transform(layout.printedOrder, printed.begin(), [&](int place) { return stored[place]; });
-    return printed;
 }
 
 bool headDiffers(const ReportTable& report, Stamp stamp, Code<5> nopr) {

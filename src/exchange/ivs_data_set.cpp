@@ -13,7 +13,7 @@ namespace {
 
 /// Whether the set shows the organization itself; one that it does not show may still count in the totals.
 bool isListed(const Organization& organization) {
-    return !organization.pryb && organization.probed < 10 && !organization.prs;
+    return !organization.pryb && organization.countsInConsolidation() && !organization.prs;
 }
 
 bool isListed(const Line& line) {

@@ -1,16 +1,11 @@
 #include "exchange/received_set.h"
 
+#include "model/row_parts.h"
 #include "platform/dbf/header.h"
 #include "platform/files/paths.h"
 
 namespace korvint {
 namespace {
-
-struct StampRow {
-    Stamp stamp;
-
-    static void describe(auto& row, auto&& field) { describeStamp(row.stamp, field); }
-};
 
 /// As much of a directory row as an import reads.
 struct ReceivedOrganization : Organization {
@@ -31,8 +26,8 @@ bool isMiscounted(const QByteArray& file) {
 
 /// Without a row of the period, a table would pass for an empty one and clear the local report.
 void checkPeriod(const dbf::Table& table, Stamp stamp) {
-    const std::vector rows = dbf::readRows<StampRow>(table);
-    if (rows.empty() || std::ranges::count(rows, stamp, &StampRow::stamp) > 0) return;
+    const std::vector rows = dbf::readRows<StampedRow>(table);
+    if (rows.empty() || std::ranges::count(rows, stamp, &StampedRow::stamp) > 0) return;
     throw Failure("Файл " + shownPath(table.path()) + " относится к другому отчетному периоду (год " +
                   rows[0].stamp.god.text() + ", квартал " + rows[0].stamp.kv.text() +
                   "). Выберите этот период или запросите данные за текущий.");
@@ -47,12 +42,6 @@ dbf::Table openTable(const Snapshot& snapshot, const QString& path, Stamp stamp)
     dbf::Table table = dbf::Table::parse(path, std::move(file));
     checkPeriod(table, stamp);
     return table;
-}
-
-template <class Row>
-std::vector<Row> stamped(std::vector<Row> rows, Stamp stamp) {
-    std::erase_if(rows, [&](const Row& row) { return row.stamp != stamp; });
-    return rows;
 }
 
 std::vector<Organization> organizationsOf(const dbf::Table& table, Stamp stamp) {

@@ -1,7 +1,6 @@
 #include "exchange/set_files.h"
 
 #include "exchange/zip/entry_names.h"
-#include "output/documents/frame.h"
 #include "platform/files/paths.h"
 
 namespace korvint {

@@ -1,14 +1,10 @@
 #pragma once
 
 #include "model/period_tables.h"
+#include "output/documents/file_names.h"
 
 // The files by which a report travels; docs/formats.md describes them.
 namespace korvint {
-
-constexpr auto balanceChangeDocument = "Изменение_валюты.doc";
-constexpr auto innovationFundDocument = "Инновационный_фонд.doc";
-constexpr auto groupSummaryDocument = "Свод_форм.doc";
-constexpr auto fundSummaryDocument = "Свод_ин_фонда.doc";
 
 /// "_Форма_1.doc" to "_Форма_5.doc".
 QString formDocument(Form form);

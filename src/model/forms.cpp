@@ -69,6 +69,16 @@ const FormLayout& layoutOf(Form form, Edition edition) {
     return layouts(edition).at(formNumber(form) - 1);
 }
 
+QString formLabel(Form form) {
+    return "ф." + QString::number(formNumber(form));
+}
+
+Amounts inPrintedOrder(const Amounts& stored, const FormLayout& layout) {
+    Amounts printed{};
+    std::ranges::transform(layout.printedOrder, printed.begin(), [&](int place) { return stored[place]; });
+    return printed;
+}
+
 std::optional<Form> formOf(TableId table) {
     for (const FormLayout& layout : layouts(Edition::From2012)) {
         if (layout.table == table) return layout.form;

@@ -30,6 +30,8 @@ struct Amounts : std::array<Amount, 12> {
 // The places of form 1's amounts: at the start of the year, and at the reporting date.
 constexpr int sumn = 0;
 constexpr int sumk = 1;
+/// The last amount of a statement. The balance-total change statement counts as entered when it is not 0.
+constexpr int sumb = 11;
 
 /// Forms 1 to 5 have their numbers as values.
 enum class Form { Balance = 1, ProfitLoss, Equity, CashFlow, Appendix, Ministry, BalanceChange, InnovationFund };
@@ -37,6 +39,9 @@ enum class Form { Balance = 1, ProfitLoss, Equity, CashFlow, Appendix, Ministry,
 constexpr int formNumber(Form form) {
     return static_cast<int>(form);
 }
+
+/// "ф.1"
+QString formLabel(Form form);
 
 /// The one line of each of the two statements.
 constexpr LineCode statementLine = "100";
@@ -58,6 +63,9 @@ struct FormLayout {
 
 /// Also answers for a form that the edition lacks, so that its absent table reads as empty.
 const FormLayout& layoutOf(Form form, Edition edition);
+
+/// A form's stored amounts in the order of its printed columns.
+Amounts inPrintedOrder(const Amounts& stored, const FormLayout& layout);
 
 /// The form whose rows the table holds.
 std::optional<Form> formOf(TableId table);

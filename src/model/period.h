@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include "model/keys.h"
 
 namespace korvint {
@@ -11,6 +13,9 @@ enum class Edition { Before2008, From2008, From2012 };
 struct Period {
     int god = 0;  ///< year
     int kv = 0;   ///< quarter, 1 to 4
+
+    /// The period that ends with the quarter of this day.
+    static Period containing(QDate day) { return {day.year(), (day.month() + 2) / 3}; }
 
     Edition edition() const;
     Stamp stamp() const;

@@ -72,6 +72,12 @@ ReportTable PeriodTables::report(Form form) const {
     return {open(tableOf(form)), layoutOf(form, edition())};
 }
 
+std::map<Code<2>, CodeName> PeriodTables::codeList(TableId id) const {
+    std::map<Code<2>, CodeName> list;
+    for (const CodeName& row : rows<CodeName>(id)) list.emplace(row.kod, row);
+    return list;
+}
+
 std::vector<Organization> PeriodTables::organizations() const {
     const dbf::Table table = open(Organization::table);
     std::vector all = folder_.endsWith(ivsSubfolder) ? readIvsOrganizations(table) : dbf::readRows<Organization>(table);
@@ -87,10 +93,8 @@ std::vector<Organization> PeriodTables::organizations() const {
 
 std::vector<Line> PeriodTables::lines(Form form) const {
     const FormLayout& layout = layoutOf(form, edition());
-    const Stamp stamp = period_.stamp();
-    std::vector own = rows<Line>();
-    std::erase_if(own, [&](const Line& line) { return line.stamp != stamp || !layout.hasSection(line.pstr); });
-    std::ranges::stable_sort(own, {}, &Line::npp);
+    std::vector own = ownRows<Line>(&Line::npp);
+    std::erase_if(own, [&](const Line& line) { return !layout.hasSection(line.pstr); });
     return own;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <memory>
 
 #include "model/report_table.h"
@@ -14,6 +16,13 @@ struct DataDirectory {
     Variant variant;
     FileSystem& files;
 };
+
+/// Those of the rows that carry the stamp.
+template <class Row>
+std::vector<Row> stamped(std::vector<Row> rows, Stamp stamp) {
+    std::erase_if(rows, [&](const Row& row) { return row.stamp != stamp; });
+    return rows;
+}
 
 /// The tables of one period, as no commit changes them while this object or a copy lives. It holds the data
 /// directory's lock: take from it what you need and let it go before a dialog opens.
@@ -45,6 +54,15 @@ public:
     std::vector<Row> rows(TableId id = Row::table) const {
         return dbf::readRows<Row>(open(id));
     }
+    /// The rows that carry the period's stamp, ordered by `order(const Row&)`.
+    template <class Row>
+    std::vector<Row> ownRows(auto&& order) const {
+        std::vector own = stamped(rows<Row>(), period_.stamp());
+        std::ranges::stable_sort(own, {}, order);
+        return own;
+    }
+    /// The names of a code list; of a code that stands twice, the first.
+    std::map<Code<2>, CodeName> codeList(TableId id) const;
     /// Ordered by key. Where the table has no earlier keys (at an enterprise), the current key stands in for them.
     std::vector<Organization> organizations() const;
     /// The form's lines that carry the period's stamp, in print order.

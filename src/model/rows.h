@@ -89,6 +89,9 @@ struct Organization {
     /// The name of a group's head says so.
     bool hasConsolidatedName() const { return npr.contains("(свод", Qt::CaseInsensitive); }
 
+    /// The statistics groups from 10 on are no part of a consolidated report.
+    bool countsInConsolidation() const { return probed < 10; }
+
     /// The last fields of the layout, from `nopr_oldg` on, exist at the ministry only.
     static constexpr int ministryOnlyFields = 7;
 

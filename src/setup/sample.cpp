@@ -185,7 +185,7 @@ void fillPeriod(PeriodChange& change, int firstYear, bool isNewest) {
 }  // namespace
 
 void planSample(NewInstallation& plan, QDate today) {
-    const Period running{today.year(), (today.month() + 2) / 3};
+    const Period running = Period::containing(today);
     const Period first{today.year() - 3, 4};
     plan.periods = {{2007, 4}, {2010, 4}};
     for (Period period = first; period < running; period = period.next()) plan.periods.push_back(period);

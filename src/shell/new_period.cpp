@@ -119,7 +119,7 @@ PeriodRow rowAfter(const PeriodRow& last) {
 }
 
 bool nextMayBeRunning(Period last, QDate today) {
-    const Period running{today.year(), (today.month() + 2) / 3};
+    const Period running = Period::containing(today);
     return last.god >= running.god && last.next() >= running;
 }
 

@@ -84,7 +84,7 @@ TEST(Signatories, StoresOnlyAChangedNameThatHasItsRow) {
     EXPECT_EQ(workstation.header.r_fio1, blanks(31) + "Иванов");
 
     play(open, [](User& user) { user.types("Константинопольский\nЯн\n1 мая\n").reads("Константинопольский Ян"); });
-    EXPECT_EQ(signatory(workstation.read(), FormSetRow::head), "Константинопольский");
+    EXPECT_EQ(signatory(workstation.read(), FormSetRow::head), blanks(31) + "Константинопольский");
     EXPECT_EQ(signatory(workstation.read(), FormSetRow::chiefAccountant), std::nullopt);
     EXPECT_EQ(std::tuple(workstation.header.r_fio1, workstation.header.r_fio, workstation.current.ndatot),
               std::tuple("Константинопольский", "Ян", "1 мая"));

@@ -38,7 +38,7 @@ std::vector<Organization> askForListed(Workstation& workstation) {
 }
 
 int p_form(const Workstation& workstation, int r_spr) {
-    const std::vector list = formList(workstation.read());
+    const std::vector list = workstation.read().ownRows<FormSetRow>(&FormSetRow::kform);
     QStringList names;
     for (const FormSetRow& form : list) names << form.naim;
     forms::ListDialog dialog("Выберите форму", names);

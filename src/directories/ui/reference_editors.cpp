@@ -119,7 +119,7 @@ struct Signature {
 Signature askSignature(const Workstation& workstation, int role, const QString& held) {
     const std::optional stored = signatory(workstation.read(), role);
     const forms::Mask fits = textMaskOf(workstation.read().open(FormSetRow::table), "naim");
-    const QString offered = stored ? blanks(31) + *stored : held;
+    const QString offered = stored.value_or(held);
     const QString answer = f_filter(offered, fits);
     return answer == offered.trimmed() ? Signature{offered} : Signature{answer, true};
 }

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int firstPrintedColumn = 3;
 
-QString formLabel(Form form) {
-    return "ф." + QString::number(formNumber(form));
-}
-
 void addAmountColumns(std::vector<forms::GridColumn>& columns, int count, const auto& rows) {
     for (int column = 0; column < count; ++column) {
         columns.push_back(forms::amountColumn("Графа " + QString::number(firstPrintedColumn + column),

@@ -10,14 +10,6 @@ namespace {
 
 constexpr int unlistedRow = 7;
 
-std::vector<FormSetRow> formSetRows(const PeriodTables& tables, int FormSetRow::*order) {
-    const Stamp stamp = tables.period().stamp();
-    std::vector rows = tables.rows<FormSetRow>();
-    std::erase_if(rows, [&](const FormSetRow& row) { return row.stamp != stamp; });
-    std::ranges::stable_sort(rows, {}, order);
-    return rows;
-}
-
 QStringList namesOf(const std::vector<FormSetRow>& rows) {
     QStringList names;
     for (const FormSetRow& row : rows) names << row.naim;
@@ -27,7 +19,7 @@ QStringList namesOf(const std::vector<FormSetRow>& rows) {
 }  // namespace
 
 void vvspr(const Workstation& workstation, EntryMode mode) {
-    std::vector rows = formSetRows(workstation.read(), &FormSetRow::npp);
+    std::vector rows = workstation.read().ownRows<FormSetRow>(&FormSetRow::npp);
     std::erase_if(rows, [](const FormSetRow& row) { return row.npp == unlistedRow; });
 
     forms::ListDialog dialog("Выберите справку", namesOf(rows));
@@ -46,7 +38,7 @@ void vvspr(const Workstation& workstation, EntryMode mode) {
 
 QString vvform(const Workstation& workstation) {
     const std::vector fs5 = workstation.read().organizations();
-    const std::vector fp0 = formSetRows(workstation.read(), &FormSetRow::kform);
+    const std::vector fp0 = workstation.read().ownRows<FormSetRow>(&FormSetRow::kform);
 
     forms::MarkingDialog dialog(
         "Выберите форму, строку организаций", fs5.size(),

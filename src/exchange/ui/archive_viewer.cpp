@@ -23,8 +23,7 @@ void printLines(const Workstation& workstation, const QString& layout, const QSt
                                     "sum5", "sum6", "sum7", "sum8", "sum9", "sum0", "suma", "sumb"},
                          .variables = {{"r_nspr", r_nspr}}};
     for (const auto& [form, row, noysl, npr] : lines) {
-        print::Row values = {
-            "Ф." + QString::number(formNumber(form)), row.key.nopr, row.key.noprv, noysl, npr, row.kstr};
+        print::Row values = {formLabel(form).toUpper(), row.key.nopr, row.key.noprv, noysl, npr, row.kstr};
         values.insert(values.end(), row.amounts.begin(), row.amounts.end());
         report.rows.push_back(std::move(values));
     }

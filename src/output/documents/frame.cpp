@@ -5,10 +5,6 @@
 
 namespace korvint {
 
-QString formFileName(int number) {
-    return QString("_Форма_%1.doc").arg(number);
-}
-
 word::Paragraph sectionTitle(const QString& r_zag, word::Align align, int size) {
     return {.text = r_zag, .bold = true, .align = align, .size = size, .keepWithNext = true, .margin = 100};
 }

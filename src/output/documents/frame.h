@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/documents/file_names.h"
 #include "output/documents/line_table.h"
 #include "output/documents/placeholders.h"
 #include "output/documents/signatures.h"
@@ -22,9 +23,6 @@ struct DocumentDescription {
     std::vector<Section> sections;
     word::Blocks ending;
 };
-
-/// "_Форма_1.doc"
-QString formFileName(int number);
 
 /// A bold line that stays on one page with the table below it.
 word::Paragraph sectionTitle(const QString& r_zag, word::Align align, int size = 10);

@@ -65,7 +65,7 @@ DocumentDescription p_pw15sv(const DocumentContext& context, std::span<const Sum
     const std::vector<AmountColumn> balance = {{"На начало года"}, {"На конец отч.периода"}};
     const std::vector<AmountColumn> numbered = {{"Графа 3"}, {"Графа 4"}, {"Графа 5"}, {"Графа 6"}};
     DocumentDescription summary{
-        .fileName = "Свод_форм.doc",
+        .fileName = groupSummaryDocument,
         .templateName = "wordsv.dot",
         .placeholders = {"<god>", {"<nmesr>", context.current.r_nmes}, "<god>", "<npr>", "<edi>"},
         .amounts = {.align = word::Align::Right},
@@ -79,7 +79,7 @@ DocumentDescription p_pw15sv(const DocumentContext& context, std::span<const Sum
 DocumentDescription p_pw15svn(const DocumentContext& context, std::span<const SummaryForm> fxx) {
     const CurrentPeriod& current = context.current;
     DocumentDescription summary{
-        .fileName = "Свод_форм.doc",
+        .fileName = groupSummaryDocument,
         .templateName = "wordsvn.dot",
         .placeholders = {{"<nmesr>", current.r_nkv.trimmed() + "  " + current.r_god + "г."}, "<npr>", "<edi>"},
         .amounts = {bracketedAmount},

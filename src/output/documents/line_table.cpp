@@ -60,12 +60,6 @@ bool PrintedLine::isEmpty() const {
     return nstr.isEmpty() || kstr.isEmpty() || kstr == "  ." || kstr == " .." || kstr == "...";
 }
 
-Amounts inPrintedOrder(const Amounts& stored, const FormLayout& layout) {
-    Amounts printed{};
-    std::ranges::transform(layout.printedOrder, printed.begin(), [&](int place) { return stored[place]; });
-    return printed;
-}
-
 std::vector<PrintedLine> printedLines(const FormCursor& cursor, Edition edition,
                                       const std::function<bool(const Line&)>& belongs, int nameLength) {
     std::vector<PrintedLine> lines;

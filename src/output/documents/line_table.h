@@ -28,9 +28,6 @@ std::vector<PrintedLine> printedLines(const FormCursor& cursor, Edition edition,
                                       const std::function<bool(const Line&)>& belongs,
                                       int nameLength = usualNameLength);
 
-/// A form's stored amounts in the order of its printed columns.
-Amounts inPrintedOrder(const Amounts& stored, const FormLayout& layout);
-
 struct AmountStyle {
     QString (*text)(Amount) = signedAmount;
     QString zero;  ///< on a line that is not empty

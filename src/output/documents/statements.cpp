@@ -34,7 +34,7 @@ DocumentDescription p_pw21(const DocumentContext& context, const Amounts& fx0) {
     const CurrentPeriod& current = context.current;
     const int god = current.period.god;
     return {
-        .fileName = "Изменение_валюты.doc",
+        .fileName = balanceChangeDocument,
         .templateName = god < 2014    ? "wordf21.dot"
                         : god == 2014 ? "wordf21n.dot"
                                       : "wordf21nn.dot",
@@ -44,7 +44,7 @@ DocumentDescription p_pw21(const DocumentContext& context, const Amounts& fx0) {
 
 DocumentDescription p_pw16(const DocumentContext& context, const Amounts& fx0) {
     const Amounts tmppsp = printedFundAmounts(fx0);
-    return {.fileName = "Инновационный_фонд.doc",
+    return {.fileName = innovationFundDocument,
             .templateName = "wordf16.dot",
             .placeholders = withAmounts(fundHeading(context.current), std::span(tmppsp).first(fundColumns)),
             .ending = innovationFundSignatures(context, 5)};
@@ -53,7 +53,7 @@ DocumentDescription p_pw16(const DocumentContext& context, const Amounts& fx0) {
 DocumentDescription p_pw16sv(const DocumentContext& context, std::vector<PrintedLine> fxx) {
     for (PrintedLine& line : fxx) line.amounts = printedFundAmounts(line.amounts);
     const TableShape shape{.columns = std::vector<AmountColumn>(fundColumns), .continuesTemplate = true};
-    return {.fileName = "Свод_ин_фонда.doc",
+    return {.fileName = fundSummaryDocument,
             .templateName = "wordf16s.dot",
             .placeholders = fundHeading(context.current),
             .amounts = {.align = word::Align::Right},

@@ -40,7 +40,7 @@ void ydvoen(const Workstation& workstation, DuplicateCheck mode) {
     const std::vector duplicates = duplicateLines(workstation.read());
     std::vector<QStringList> rows;
     for (const auto& [key, kstr, form, npr] : duplicates) {
-        rows.push_back({"ф." + QString::number(formNumber(form)), kstr.text(), key.nopr.text(), key.noprv.text(), npr});
+        rows.push_back({formLabel(form), kstr.text(), key.nopr.text(), key.noprv.text(), npr});
     }
     if (rows.empty()) {
         if (mode == DuplicateCheck::Spoken) forms::tell("Двойных строк нет");
