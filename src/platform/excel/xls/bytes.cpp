@@ -21,6 +21,7 @@ Bytes& Bytes::zeros(qsizetype count) {
 }
 
 Bytes& Bytes::utf16(QStringView text) {
+    if (text.isEmpty()) return *this;
     const qsizetype start = size();
     resize(start + 2 * text.size());
     qToLittleEndian<quint16>(text.utf16(), text.size(), data() + start);
