@@ -79,6 +79,8 @@ void Dialog::run() {
     const QSize size = testAttribute(Qt::WA_Resized) ? this->size() : sizeHint();
     prefer(std::max(size.width(), titleWidth), size.height());
     exec();
+    // When a question and its dialog close at once, a window manager may leave the keyboard with no window at all.
+    if (QWidget* below = parentWidget()) below->activateWindow();
 }
 
 void Dialog::reject() {

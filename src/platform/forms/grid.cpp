@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/fields.h"
 #include "platform/forms/grid_model.h"
@@ -41,8 +42,8 @@ bool isEnter(const QKeyEvent& event) {
 /// Whether the arrow would move the text cursor out of the field.
 bool leavesField(const QKeyEvent& event, const QLineEdit& field) {
     if (field.hasSelectedText() || (event.modifiers() & Qt::ShiftModifier)) return false;
-    return event.key() == (field.cursorPosition() == 0 ? Qt::Key_Left : 0) ||
-           event.key() == (field.cursorPosition() == field.text().size() ? Qt::Key_Right : 0);
+    if (event.key() == Qt::Key_Left) return field.cursorPosition() == 0;
+    return event.key() == Qt::Key_Right && field.cursorPosition() == field.text().size();
 }
 
 /// A number never wraps, and gives up its bold face before it gives up a digit.
@@ -74,6 +75,8 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // Measuring is dear, and a number never makes its row higher.
+        if (grid_.model_->columns[index.column()].alignment & Qt::AlignRight) return {0, 0};
         return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 6);
     }
 
@@ -176,10 +179,19 @@ void Grid::setBoldRows(Cell<bool> isBold) {
 void Grid::wrapRows() {
     setWordWrap(true);
     setVerticalScrollMode(ScrollPerPixel);
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &QTableView::resizeRowsToContents,
-            Qt::QueuedConnection);
-    connect(model_, &GridModel::modelReset, this, &QTableView::resizeRowsToContents, Qt::QueuedConnection);
+    const auto fitLater = [this] {
+        rowsFit_ = false;
+        QMetaObject::invokeMethod(this, &Grid::fitRows, Qt::QueuedConnection);
+    };
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, fitLater);
+    connect(model_, &GridModel::modelReset, this, fitLater);
+    fitLater();
     connect(model_, &GridModel::dataChanged, [this](const QModelIndex& cell) { resizeRowToContents(cell.row()); });
+}
+
+/// Once for any number of changes, and not before the grid is shown.
+void Grid::fitRows() {
+    if (isVisible() && !std::exchange(rowsFit_, true)) resizeRowsToContents();
 }
 
 void Grid::commitEdit() {
@@ -235,7 +247,7 @@ void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previou
 
 void Grid::showEvent(QShowEvent* event) {
     QTableView::showEvent(event);
-    if (wordWrap()) resizeRowsToContents();
+    fitRows();
     scrollTo(currentIndex());
 }
 

@@ -51,11 +51,13 @@ private:
     class Delegate;
 
     void sizeColumns();
+    void fitRows();
     int firstEditableColumn(int from) const;
     void moveOn();
     bool toggleMark();
 
     GridModel* model_;
+    bool rowsFit_ = true;  ///< the heights of wrapped rows suit the columns as they are now
 };
 
 }  // namespace korvint::forms
