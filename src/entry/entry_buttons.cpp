@@ -70,8 +70,7 @@ std::vector<EntryButton> entryButtons(const Workstation& workstation, EntryMode 
         .statements = workstation.header.r_prvh || !workstation.isMinistry(),
     };
     constexpr std::array byEdition = {buttonsBefore2008, buttonsFrom2008, buttonsFrom2012};
-    const Edition edition = entryDescription(workstation.current.period, mode).edition;
-    std::vector buttons = byEdition[static_cast<int>(edition)](situation);
+    std::vector buttons = byEdition[static_cast<int>(workstation.current.edition())](situation);
     std::erase_if(buttons, [](const EntryButton& button) { return !button.isShown; });
     return buttons;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/entry_description.h"
+#include "entry/entry_mode.h"
 #include "model/workstation.h"
 
 namespace korvint {

@@ -80,10 +80,9 @@ EntryDescription vvf1v() {
 
 }  // namespace
 
-const EntryDescription& entryDescription(Period period, EntryMode mode) {
+const EntryDescription& entryDescription(Edition edition) {
     static const std::array byEdition = {vvf1v(), vvf1v_(), vvf1v_n()};
-    const bool takesNewest = mode == EntryMode::IvsView && period.edition() == Edition::From2008;
-    return byEdition[static_cast<int>(takesNewest ? Edition::From2012 : period.edition())];
+    return byEdition[static_cast<int>(edition)];
 }
 
 }  // namespace korvint

@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-#include "entry/entry_mode.h"
+#include "model/forms.h"
+#include "model/rows.h"
 
 // What tells the entry forms of the three editions apart.
 namespace korvint {
@@ -29,7 +30,6 @@ struct EntryDescription {
     int fewestBreakdownColumns = 0;
 };
 
-/// The form that the mode opens in the period. The IVS data sets from 2008 on are all shown in the newest one.
-const EntryDescription& entryDescription(Period period, EntryMode mode);
+const EntryDescription& entryDescription(Edition edition);
 
 }  // namespace korvint

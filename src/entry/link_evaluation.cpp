@@ -75,7 +75,7 @@ private:
             const RuleHeader& rule = active_[i];
             const RuleSums& sums = sums_.of(place, i);
             const bool applies = (organization.prvh || rule.znv.isBlank()) && !isWithdrawn(rule, missing);
-            if (applies && sums.hasLine && isMismatch(rule, sums)) report(organization, {rule.kdok, rule.kod}, sums);
+            if (applies && sums.hasLine && isMismatch(rule, sums)) report(organization, ruleOf(rule), sums);
         }
         if (missing.p_ii) notify(organization, noLastAnnualNotice);
         if (missing.p_iii) notify(organization, noSamePeriodNotice);

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "entry/link_rules.h"
+#include "model/rule_key.h"
 
 namespace korvint {
 
@@ -60,9 +60,9 @@ LinkSums::LinkSums(std::span<const Organization> fx5, std::span<const RuleHeader
                    std::span<const RuleTerm> terms)
     : fx5_(fx5), ruleCount_(rules.size()), sums_(fx5.size() * rules.size()), missing_(fx5.size()) {
     std::map<RuleKey, std::size_t> places;
-    for (std::size_t i = 0; i < rules.size(); ++i) places[{rules[i].kdok, rules[i].kod}] = i;
+    for (std::size_t i = 0; i < rules.size(); ++i) places[ruleOf(rules[i])] = i;
     for (const RuleTerm& term : terms) {
-        const auto rule = places.find({term.kdok, term.kod});
+        const auto rule = places.find(ruleOf(term));
         if (rule == places.end() || term.kstr.isBlank()) continue;
         const Amount largest = largestSum / std::max<std::int64_t>(std::abs(term.zn.thousandths), 1);
         terms_.push_back({term, rule->second, placeOf(term), largest});

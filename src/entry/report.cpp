@@ -82,8 +82,8 @@ std::vector<FormCursor> Report::cursors() const {
 }
 
 Report openReport(const Workstation& workstation, EntryMode mode) {
-    Report report{entryDescription(workstation.current.period, mode), mode};
-    if (report.description.edition == Edition::From2008) withdrawOnOpening(workstation);
+    Report report{entryDescription(workstation.current.edition()), mode};
+    if (mode != EntryMode::IvsView) withdrawOnOpening(workstation);
     const PeriodTables tables = tablesFor(mode, workstation.read());
     for (const PageDescription& page : report.description.pages) {
         report.pages.push_back(pageOf(formCursor(tables, page.form, workstation.header.key), page, mode));

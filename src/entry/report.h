@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "entry/entry_description.h"
+#include "entry/entry_mode.h"
 #include "model/form_cursor.h"
 #include "model/workstation.h"
 

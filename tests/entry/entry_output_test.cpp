@@ -1,7 +1,6 @@
 #include "entry_site.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
-#include "support/workbooks.h"
 
 namespace korvint {
 namespace {
@@ -46,22 +45,20 @@ TEST(ViewForm, SendsEachStatementToWord) {
     });
 }
 
-TEST(ViewForm, OfTheNewestEditionShowsAndSendsAnOlderIvsDataSet) {
+TEST(ViewForm, ShowsAnOlderIvsDataSetUnderTheHeadingsOfItsOwnEdition) {
     EntrySite site({2010, 4});
-    site.add(Equity, site.holding, {{"011", {1, 2, 3, 4'444}}});
+    site.add(CashFlow, site.holding, {{"020", {1, 2, 3, 4'444}}});
     site.workstation.commit([](PeriodChange& change) {
-        for (const TableId id : {Line::table, Organization::table, tableOf(Equity)})
+        for (const TableId id : {Line::table, Organization::table, tableOf(CashFlow)})
             change.ivs().put(id, change.open(id));
     });
     play([&] { vvprivs(site.workstation); },
          [&](User& user) {
-             user.reads("Подписи").types("\n").opensPage("Форма 3").selects("011");
-             EXPECT_THAT(user.currentRow().toStdString(), HasSubstr("|011|1|2|3|4 444||||"));
+             user.reads("Подписи").types("\n").opensPage("Форма 4").selects("020", "Графа 6");
+             EXPECT_THAT(user.currentRow().toStdString(), testing::EndsWith("|020|1|2|3|4 444"));
              EXPECT_THAT(documentOf(site, user, "Пересылка в Word"), HasSubstr("4 444"));
-             user.presses("Пересылка в Excel").presses("Выход").presses("Выход");
+             user.presses("Бланк ф.6").reads("В данных для ИВС нет таблицы").presses("Выход").presses("Выход");
          });
-    ASSERT_EQ(site.opened.size(), 2);
-    EXPECT_THAT(rowsInFile(site.opened.back(), 1, "Форма 3").join('\n').toStdString(), HasSubstr("|011|1|2|3|4 444|"));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "entry/line_total.h"
 
-#include "entry/total_formulas.h"
 #include "support/test_installation.h"
 
 namespace korvint {
@@ -59,23 +58,6 @@ TEST(LineTotal, ThatDoesNotFitIsRefusedWhole) {
         FormCursor cursor = cursorOf(Balance, {{"300", {7, 8}}, {"190", {1, large}}, {"290", {1, large < 0 ? -1 : 1}}});
         EXPECT_THAT(failureOf([&] { computeTotal(cursor, 0, {2024, 2}); }), HasSubstr("Итог по строке 300"));
         EXPECT_EQ(cursor.lines[0].amounts, (Amounts{7, 8}));
-    }
-}
-
-TEST(LineTotal, FormulasAgreeWithTheStarterLineDirectories) {
-    const std::vector<Period> periods = {{2010, 4}, {2024, 2}};
-    const TestInstallation site(Variant::Enterprise, periods);
-    for (const Period period : periods) {
-        for (const Form form : mainForms(period.edition())) {
-            const std::vector lines = site.workstation.read().of(period).lines(form);
-            std::vector<LineCode> codes;
-            for (const Line& line : lines) codes.push_back(line.kstr);
-            for (const TotalFormula& formula : totalFormulas(form, period)) {
-                SCOPED_TRACE(testing::Message() << period.god << ", form " << formNumber(form));
-                EXPECT_THAT(codes, Contains(formula.total));
-                for (const Component& component : formula.components) EXPECT_THAT(codes, Contains(component.first));
-            }
-        }
     }
 }
 

@@ -143,9 +143,9 @@ TEST_F(LinkCheck, TheViewsPrintWhatIsStoredOrSayThatThereIsNothing) {
          });
 }
 
-class MismatchSelection : public LinkCheck {
+class MismatchChoice : public LinkCheck {
 protected:
-    MismatchSelection() {
+    MismatchChoice() {
         site.add<Mismatch>({{{}, member, "2", 12},
                             {{}, head, "8", 1},
                             {{}, head, "7", 80},
@@ -163,7 +163,7 @@ protected:
     }
 };
 
-TEST_F(MismatchSelection, EachButtonPrintsItsRowsAndResetsTheCodesThatItDidNotUse) {
+TEST_F(MismatchChoice, EachButtonPrintsItsRowsAndResetsTheCodesThatItDidNotUse) {
     play([&] { neyvallizm(site.workstation); },
          [](User& user) {
              EXPECT_THAT(printedCodes(user.presses("По справке об изменени валюты")), ElementsAre("0-900", "8-1"));
@@ -179,7 +179,7 @@ TEST_F(MismatchSelection, EachButtonPrintsItsRowsAndResetsTheCodesThatItDidNotUs
          });
 }
 
-TEST_F(MismatchSelection, DeletionTakesTheSelectionAfterAYes) {
+TEST_F(MismatchChoice, DeletionTakesTheSelectionAfterAYes) {
     play([&] { neyvallizmyd(site.workstation); },
          [&](User& user) {
              deletes(user, "Все неувязки (не остатки)").answers("удалить все неувязки?", "Нет");

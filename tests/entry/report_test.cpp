@@ -120,7 +120,7 @@ TEST(EntryButtons, DependOnEditionModeAndOrganization) {
         {{2008, 1}, Entry, Group | Enterprise, "Сохранить|Изменение валюты"},
         {{2011, 4}, View, NoStatements, "Пересылка в Word|Бланк ф.6"},
         {{2011, 3}, View, NoStatements, "Пересылка в Word"},
-        {{2008, 1}, IvsView, NoStatements, "Пересылка в Word|Пересылка в Excel|Показ.неувязки"},
+        {{2008, 1}, IvsView, NoStatements, "Пересылка в Word"},
         {{2007, 4}, View, 0, "Пересылка в Word|Изменение валюты|Инновац.фонд"},
         {{2007, 4}, IvsView, NoStatements, "Сохранить|Пересылка в Word"},
     };
@@ -158,7 +158,7 @@ TEST(GroupComparison, NeedsAHeadThatIsNamedSoAndHasMembers) {
     Site site({2024, 2});
     addGroup(site);
     const auto consolidated = [&](OrgKey key, const QString& npr, Period period) {
-        return isConsolidated(site.workstation.read(), {.key = key, .r_npr = npr}, entryDescription(period, Entry));
+        return isConsolidated(site.workstation.read(), {.key = key, .r_npr = npr}, entryDescription(period.edition()));
     };
     EXPECT_TRUE(consolidated(own, "Холдинг (СВОД)", {2012, 1}));
     EXPECT_FALSE(consolidated(own, "Холдинг (СВОД)", {2011, 4}));

@@ -32,7 +32,8 @@ QKeySequence keyOf(EntryAction action) {
 std::optional<TableId> furtherTableOf(EntryAction action) {
     switch (action) {
         case EntryAction::Mismatches: return Mismatch::table;
-        case EntryAction::MinistryForm5: return tableOf(Form::Ministry);
+        case EntryAction::MinistryForm5:
+        case EntryAction::MinistryForm6: return tableOf(Form::Ministry);
         case EntryAction::BalanceChange: return tableOf(Form::BalanceChange);
         case EntryAction::InnovationFund: return tableOf(Form::InnovationFund);
         default: return std::nullopt;

@@ -1,6 +1,5 @@
 #include "entry/ui/mismatch_selection.h"
 
-#include "entry/link_rules.h"
 #include "entry/ui/mismatch_views.h"
 #include "platform/forms/dialog.h"
 #include "platform/forms/fields.h"
@@ -9,132 +8,98 @@
 namespace korvint {
 namespace {
 
-/// What stands in the dialog's fields.
-struct Inputs {
-    Code<1> r_kdok;
-    int r_kod, r_kod1;  ///< the first and the last link code
-    OrgKey key;
-};
+using Kind = MismatchSelection::Kind;
+
+constexpr int linkCodeWidth = 3;
 
 /// Which link codes go back to 0 after a button.
 enum class Reset { None, Last, Both };
 
-struct Selection {
+struct Choice {
+    Kind kind;
     const char* caption;
-    bool (*holds)(const Mismatch&, const Inputs&);
     Reset afterView;
-    QString (*question)(const Inputs&);
     Reset afterDeletion;
+
     /// Its deletion takes every row, and not only those that it shows.
-    bool emptiesTable = false;
+    bool emptiesTable() const { return kind == Kind::AllLinks; }
 };
 
-bool isOfStatement(const Mismatch& row, const Inputs&) {
-    return RuleKey{row.kdok, row.kod} == RuleKey{balanceDocument, 900} || row.kdok == "8";
+constexpr Choice byStatement{Kind::Statement, "По справке об изменени валюты", Reset::None, Reset::Both};
+constexpr Choice byWholeStatement{Kind::WholeStatement, byStatement.caption, Reset::None, Reset::Both};
+constexpr Choice byDocument{Kind::Document, "По коду документа ", Reset::Both, Reset::None};
+constexpr Choice byLink{Kind::Link, "По коду документа и коду увязки", Reset::Last, Reset::None};
+constexpr Choice byRange{Kind::Range, "По коду документа и диапозону увязок", Reset::None, Reset::None};
+constexpr Choice byOrganization{Kind::Organization, "По организации", Reset::Both, Reset::Both};
+constexpr Choice allLinks{Kind::AllLinks, "Все неувязки (не остатки)", Reset::Both, Reset::Both};
+
+QString deletionQuestion(const MismatchSelection& selection) {
+    const QString document = selection.r_kdok.padded();
+    const QString link = document + ' ' + rightAligned(selection.r_kod, linkCodeWidth);
+    const QString range = link + ' ' + rightAligned(selection.r_kod1, linkCodeWidth);
+    const QString key = selection.key.nopr.padded() + ' ' + selection.key.noprv.padded();
+    switch (selection.kind) {
+        case Kind::Statement:
+        case Kind::WholeStatement: return "Вы уверены, что хотите удалить увязки по справке об изм. вал.баланса ?";
+        case Kind::Document: return "Вы уверены, что хотите удалить увязки по коду формы " + document + " ?";
+        case Kind::Link: return "Вы уверены, что хотите удалить увязки по коду формы и коду увязки " + link + " ?";
+        case Kind::Range:
+            return "Вы уверены, что хотите удалить увязки по коду формы и диапазону кодов увязок " + range + " ?";
+        case Kind::Organization: return "Вы уверены, что хотите удалить увязки по организации" + key + " ?";
+        case Kind::AllLinks: break;
+    }
+    return "Вы уверены, что хотите удалить все неувязки?";
 }
-
-constexpr Selection byStatement{"По справке об изменени валюты", isOfStatement, Reset::None};
-
-constexpr Selection byStatementForDeletion{
-    byStatement.caption,
-    [](const Mismatch& row, const Inputs& in) { return isOfStatement(row, in) || (row.kdok == "7" && row.kod == 80); },
-    Reset::None,
-    [](const Inputs&) { return QString("Вы уверены, что хотите удалить увязки по справке об изм. вал.баланса ?"); },
-    Reset::Both};
-
-constexpr Selection byDocument{
-    "По коду документа ", [](const Mismatch& row, const Inputs& in) { return row.kdok == in.r_kdok; }, Reset::Both,
-    [](const Inputs& in) { return "Вы уверены, что хотите удалить увязки по коду формы " + in.r_kdok.padded() + " ?"; },
-    Reset::None};
-
-constexpr Selection byLink{
-    "По коду документа и коду увязки",
-    [](const Mismatch& row, const Inputs& in) { return row.kdok == in.r_kdok && row.kod == in.r_kod; }, Reset::Last,
-    [](const Inputs& in) {
-        return "Вы уверены, что хотите удалить увязки по коду формы и коду увязки " + in.r_kdok.padded() + ' ' +
-               rightAligned(in.r_kod, 3) + " ?";
-    },
-    Reset::None};
-
-constexpr Selection byRange{"По коду документа и диапозону увязок",
-                            [](const Mismatch& row, const Inputs& in) {
-                                return row.kdok == in.r_kdok && row.kod >= in.r_kod && row.kod <= in.r_kod1;
-                            },
-                            Reset::None,
-                            [](const Inputs& in) {
-                                return "Вы уверены, что хотите удалить увязки по коду формы и диапазону кодов увязок " +
-                                       in.r_kdok.padded() + ' ' + rightAligned(in.r_kod, 3) + ' ' +
-                                       rightAligned(in.r_kod1, 3) + " ?";
-                            },
-                            Reset::None};
-
-constexpr Selection byOrganization{"По организации",
-                                   [](const Mismatch& row, const Inputs& in) { return row.key == in.key; }, Reset::Both,
-                                   [](const Inputs& in) {
-                                       return "Вы уверены, что хотите удалить увязки по организации" +
-                                              in.key.nopr.padded() + ' ' + in.key.noprv.padded() + " ?";
-                                   },
-                                   Reset::Both};
-
-constexpr Selection allLinks{"Все неувязки (не остатки)",
-                             [](const Mismatch& row, const Inputs&) { return isLinkMismatch(row); },
-                             Reset::Both,
-                             [](const Inputs&) { return QString("Вы уверены, что хотите удалить все неувязки?"); },
-                             Reset::Both,
-                             true};
 
 class SelectionDialog : public forms::Dialog {
 public:
     enum class Purpose { View, Deletion };
 
-    SelectionDialog(const Workstation& workstation, Purpose purpose, const std::vector<Selection>& selections)
+    SelectionDialog(const Workstation& workstation, Purpose purpose, const std::vector<Choice>& choices)
         : Dialog("Выявленные неувязки (не контроль)"), workstation_(workstation) {
         r_kdok_ = addField("Код документа", new forms::TextField("0", forms::textMask(1)));
-        r_kod_ = addField("Код увязки", new forms::TextField("0", forms::numberMask(3)));
-        r_kod1_ = addField("Последний код диапазона", new forms::TextField("0", forms::numberMask(3)));
+        r_kod_ = addField("Код увязки", new forms::TextField("0", forms::numberMask(linkCodeWidth)));
+        r_kod1_ = addField("Последний код диапазона", new forms::TextField("0", forms::numberMask(linkCodeWidth)));
         if (purpose == Purpose::Deletion) {
             r_nopr_ = addField("№ организации", new forms::TextField({}, forms::textMask(5)));
             r_noprv_ = addField("№ входящей организации", new forms::TextField({}, forms::textMask(2)));
         }
-        for (const Selection& selection : selections) addSelection(selection, purpose);
+        for (const Choice& choice : choices) addChoice(choice, purpose);
         addButton("Выход", [this] { finish(); });
         r_kdok_->setFocus();
         r_kdok_->selectAll();
     }
 
 private:
-    void addSelection(const Selection& selection, Purpose purpose) {
+    void addChoice(const Choice& choice, Purpose purpose) {
         auto* row = new QHBoxLayout;
         add(row);
-        row->addWidget(newButton(selection.caption, [=, this] { view(selection); }), 1);
+        row->addWidget(newButton(choice.caption, [=, this] { view(choice); }), 1);
         if (purpose == Purpose::View) return;
-        const QString tooltip = selection.emptiesTable ? "Все неувязки, в том числе остатки" : selection.caption;
+        const QString tooltip = choice.emptiesTable() ? "Все неувязки, в том числе остатки" : choice.caption;
         row->addWidget(newButton(
-            "Удалить", [=, this] { remove(selection); }, tooltip));
+            "Удалить", [=, this] { remove(choice); }, tooltip));
     }
 
-    Inputs inputs() const {
+    MismatchSelection selectionOf(const Choice& choice) const {
         const auto number = [](const QLineEdit* field) { return static_cast<int>(forms::maskedNumber(field->text())); };
-        Inputs in{Code<1>(r_kdok_->text()), number(r_kod_), number(r_kod1_)};
-        if (r_nopr_) in.key = {Code<5>(r_nopr_->text()), Code<2>(r_noprv_->text().trimmed().rightJustified(2))};
-        return in;
+        MismatchSelection selection{choice.kind, Code<1>(r_kdok_->text()), number(r_kod_), number(r_kod1_)};
+        if (r_nopr_) selection.key = {Code<5>(r_nopr_->text()), Code<2>(r_noprv_->text().trimmed().rightJustified(2))};
+        return selection;
     }
 
-    MismatchFilter filterOf(const Selection& selection) const {
-        return [holds = selection.holds, in = inputs()](const Mismatch& row) { return holds(row, in); };
+    void view(const Choice& choice) {
+        printMismatches(workstation_, "ryvik", "НЕСООТВЕТСТВИЯ", selectMismatches(workstation_, selectionOf(choice)));
+        reset(choice.afterView);
     }
 
-    void view(const Selection& selection) {
-        printMismatches(workstation_, "ryvik", "НЕСООТВЕТСТВИЯ", selectMismatches(workstation_, filterOf(selection)));
-        reset(selection.afterView);
-    }
-
-    void remove(const Selection& selection) {
-        if (!forms::ask(selection.question(inputs()))) return;
+    void remove(const Choice& choice) {
+        const MismatchSelection selection = selectionOf(choice);
+        if (!forms::ask(deletionQuestion(selection))) return;
         workstation_.commit([&](PeriodChange& change) {
-            selection.emptiesTable ? emptyMismatches(change) : deleteMismatches(change, filterOf(selection));
+            choice.emptiesTable() ? emptyMismatches(change) : deleteMismatches(change, selection);
         });
-        reset(selection.afterDeletion);
+        reset(choice.afterDeletion);
     }
 
     void reset(Reset which) {
@@ -158,8 +123,8 @@ void neyvallizm(const Workstation& workstation) {
 
 void neyvallizmyd(Workstation& workstation) {
     workstation.header.key = {};
-    const std::vector selections = {byStatementForDeletion, byDocument, byLink, byRange, byOrganization, allLinks};
-    SelectionDialog(workstation, SelectionDialog::Purpose::Deletion, selections).run();
+    const std::vector choices = {byWholeStatement, byDocument, byLink, byRange, byOrganization, allLinks};
+    SelectionDialog(workstation, SelectionDialog::Purpose::Deletion, choices).run();
 }
 
 }  // namespace korvint
