@@ -1,3 +1,4 @@
+#include <QTabWidget>
 #include <QTableView>
 #include <QtTest/qtestkeyboard.h>
 
@@ -37,6 +38,16 @@ TEST(EntryForm, AWholeReportIsTypedWithoutTheMouse) {
     EXPECT_EQ(site.stored(ProfitLoss, site.plant), (Figures{{"010", {7}}}));
     EXPECT_EQ(site.stored(Equity, site.plant), (Figures{{"010", {1, 2, 0, 0, 0, 0, 0, 3}}}));
     EXPECT_EQ(site.stored(CashFlow, site.plant), (Figures{{"020", {0, 9}}}));
+}
+
+TEST(EntryForm, LongLineNamesWrapOnAPageThatIsOpenedLater) {
+    EntrySite site;
+    site.work(Entry, "Завод", [](User& user) {
+        const auto& pages = *user.opensPage("Форма 3").selects("053").window().findChild<QTabWidget*>();
+        const auto& lines = static_cast<const QTableView&>(*pages.currentWidget());
+        EXPECT_GT(lines.rowHeight(lines.currentIndex().row()), 2 * lines.fontMetrics().height());
+        user.presses("Выход");
+    });
 }
 
 TEST(EntryForm, AsksOnLeavingOnlyAfterAChangeOrAComputedTotal) {
