@@ -1,23 +1,17 @@
 #include "consolidation/consolidated_report.h"
 
 #include "consolidation/statements.h"
+#include "entry/line_total.h"
 #include "model/row_sums.h"
 
 namespace korvint {
 namespace {
 
-QString nameOf(Form form) {
-    if (form == Form::BalanceChange) return "справка об изменении валюты баланса";
-    if (form == Form::InnovationFund) return "справка по инновационному фонду";
-    return "форма " + QString::number(formNumber(form));
-}
-
-void checkFits(Form form, const ReportRow& row) {
-    const auto tooLong = std::ranges::find_if_not(row.amounts, fitsAmountField);
-    if (tooLong == row.amounts.end()) return;
-    throw Failure(QString("Сумма %1 (%2, строка %3) не помещается в %4 знаков. Проверьте отчеты выбранных "
-                          "организаций. Сводная отчетность не сохранена.")
-                      .arg(groupedDigits(*tooLong), nameOf(form), row.kstr.text(), QString::number(amountWidth)));
+/// Its name in the genitive.
+QString ofForm(Form form) {
+    if (form == Form::BalanceChange) return "справки об изменении валюты баланса";
+    if (form == Form::InnovationFund) return "справки по инновационному фонду";
+    return "формы " + QString::number(formNumber(form));
 }
 
 std::vector<ReportRow> sumForm(const ReportTable& table, Chosen sources) {
@@ -31,7 +25,11 @@ std::vector<ReportRow> sumForm(const ReportTable& table, Chosen sources) {
     std::erase_if(rows, [&](const ReportRow& row) {
         return isStatement(form) ? isEmptyStatement(form, row.amounts) : row.kstr[0] == ' ';
     });
-    for (const ReportRow& row : rows) checkFits(form, row);
+    for (ReportRow& row : rows) {
+        const QString subject =
+            "Сводная отчетность не сохранена. Итог по строке " + row.kstr.text() + ' ' + ofForm(form);
+        row.amounts = checkedTotal(row.amounts, subject);
+    }
     return rows;
 }
 

@@ -1,7 +1,6 @@
 #include "consolidation/consolidation_check.h"
 
 #include "model/row_sums.h"
-#include "output/documents/line_table.h"
 
 namespace korvint {
 namespace {

@@ -68,27 +68,25 @@ std::vector<PeriodSelectionRow> lineByPeriods(const PeriodTables& tables, Source
     return fxx;
 }
 
-CrossTable linesSideBySide(const PeriodTables& tables, Source source, Chosen fx5, std::span<const NamedLine> fx4) {
-    CrossTable fxx;
-    for (const NamedLine& line : fx4) fxx.titles << line.label() + ' ' + line.nstr;
+std::vector<SelectionRow> linesSideBySide(const PeriodTables& tables, Source source, Chosen fx5,
+                                          std::span<const NamedLine> fx4) {
+    std::vector<SelectionRow> fxx;
     for (const SelectionRow& row :
          storedLines(sourceTables(tables, tables.period(), source), fx5, fx4, commonColumns)) {
-        if (fxx.rows.empty() || fxx.rows.back().organization.key != row.organization.key) {
-            fxx.rows.push_back({row.organization});
+        if (fxx.empty() || fxx.back().organization.key != row.organization.key) {
+            fxx.push_back({row.organization});
         }
         for (std::size_t column = 0; column < fx4.size(); ++column) {
-            if (fx4[column].id() == row.line.id()) fxx.rows.back().sums.at(column) += row.sums.front();
+            if (fx4[column].id() == row.line.id()) fxx.back().sums.at(column) += row.sums.front();
         }
     }
     return fxx;
 }
 
-CrossTable periodsSideBySide(const PeriodTables& tables, Chosen fx5, std::span<const NamedLine> fx4,
-                             std::span<const PeriodRow> f55) {
-    CrossTable fxx;
+std::vector<SelectionRow> periodsSideBySide(const PeriodTables& tables, Chosen fx5, std::span<const NamedLine> fx4,
+                                            std::span<const PeriodRow> f55) {
     std::map<std::tuple<OrgKey, Form, LineCode>, SelectionRow> rows;
     for (std::size_t column = 0; column < f55.size(); ++column) {
-        fxx.titles << f55[column].nkv.trimmed() + ' ' + QString::number(f55[column].period.god);
         for (const auto& [organization, line, sums] :
              storedLines(tables.of(f55[column].period), fx5, fx4, commonColumns)) {
             if (sums.front() == 0) continue;
@@ -96,8 +94,9 @@ CrossTable periodsSideBySide(const PeriodTables& tables, Chosen fx5, std::span<c
             place->second.sums.at(column) += sums.front();
         }
     }
-    for (auto& [id, row] : rows) fxx.rows.push_back(std::move(row));
-    sortByRegisterNumber(fxx.rows);
+    std::vector<SelectionRow> fxx;
+    for (auto& [id, row] : rows) fxx.push_back(std::move(row));
+    sortByRegisterNumber(fxx);
     return fxx;
 }
 

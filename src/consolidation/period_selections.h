@@ -3,7 +3,7 @@
 #include "consolidation/selection.h"
 
 // The selections that set periods or lines side by side. Whatever a period's edition, its amounts stand in the columns
-// of the 2012 edition, so that one column means one thing throughout.
+// of the 2012 edition; a column that an edition lacks is 0.
 namespace korvint {
 
 /// Where a period's amounts are read.
@@ -25,11 +25,12 @@ std::vector<PeriodSelectionRow> lineByPeriods(const PeriodTables& tables, Source
                                               const NamedLine& line, std::span<const PeriodRow> f55);
 
 /// The first amount of up to twelve lines as columns: one row for each organization that has stored any of them.
-CrossTable linesSideBySide(const PeriodTables& tables, Source source, Chosen fx5, std::span<const NamedLine> fx4);
+std::vector<SelectionRow> linesSideBySide(const PeriodTables& tables, Source source, Chosen fx5,
+                                          std::span<const NamedLine> fx4);
 
 /// The first amount of the lines in up to twelve periods as columns: one row for each organization and line with an
 /// amount, by register number.
-CrossTable periodsSideBySide(const PeriodTables& tables, Chosen fx5, std::span<const NamedLine> fx4,
-                             std::span<const PeriodRow> f55);
+std::vector<SelectionRow> periodsSideBySide(const PeriodTables& tables, Chosen fx5, std::span<const NamedLine> fx4,
+                                            std::span<const PeriodRow> f55);
 
 }  // namespace korvint

@@ -3,8 +3,6 @@
 #include <map>
 #include <set>
 
-#include "output/documents/line_table.h"
-
 namespace korvint {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "model/current_period.h"
 
+#include "model/unit_of_measure.h"
+
 namespace korvint {
 namespace {
 
@@ -47,7 +49,7 @@ CurrentPeriod describePeriod(const PeriodRow& row, Period newest, QDate today) {
         .datot = QString::number(period.god) + end.datot,
         .ndatot = dateInWords(today),
         .r_kedi = period.isRedenominated() ? "933" : "408",
-        .r_edi = period.isRedenominated() ? "тыс.руб.(BYN)" : "млн.руб.",
+        .r_edi = unitName(period),
         .pr_last = period == newest,
     };
 }

@@ -1,8 +1,6 @@
 #include "output/forms_workbook.h"
 
-#include <algorithm>
-
-#include "output/documents/line_table.h"
+#include "output/form_sheet_shape.h"
 #include "output/list_sheet.h"
 
 namespace korvint {
@@ -16,33 +14,19 @@ using excel::Range;
 constexpr int codeColumn = 3;
 constexpr int firstAmountColumn = 4;
 
-/// Where the captions and names of the signatories stand, and the date under them.
-struct SignatureColumns {
-    int caption, name, date;
-};
+constexpr Position titleCell = {5, 1};
+constexpr Position periodCell = {6, 1};
+constexpr Position firstDetailCell = {9, 2};
 
-struct SheetShape {
-    int firstRow;
-    int lastColumn;
-    int legalHeadingColumn;
-    double headingHeight;
-    double lineHeight;  ///< of a coded line with a short name
-    /// The print orders from which the second and third sections run; form 1 has its sections in the line directory.
-    std::vector<Code<3>> sectionStarts;
-    int lastSectionWithOwnPage;
-    SignatureColumns signatures;
-    int lastSpareRow;  ///< of the template's rows that are deleted, counted from the row after the table
-};
+constexpr int sectionCount = 3;
+constexpr int signatureIndent = 7;  // blanks
 
-SheetShape shapeOf(Form form) {
-    switch (form) {
-        case Form::Balance: return {26, 5, 3, 24.25, 19, {}, 1, {1, 4, 1}, 14};
-        case Form::ProfitLoss: return {18, 5, 3, 24.25, 21, {"120"}, 1, {1, 4, 1}, 44};
-        case Form::Equity: return {18, 11, 8, 50.25, 12.75, {Code<3>("059"), Code<3>("159")}, 2, {3, 8, 4}, 44};
-        default: return {18, 5, 3, 24.25, 20, {"060"}, 1, {1, 4, 1}, 44};
-    }
-}
+// In points.
+constexpr double smallFont = 9;
+constexpr double smallestFont = 8;
+constexpr double numbersHeight = 10;
 
+/// Those of the Word forms, in the narrower spelling that the sheets' columns have room for.
 QStringList amountTitles(Form form, const CurrentPeriod& current) {
     if (form == Form::Equity) {
         return {"Уставный капитал",
@@ -67,18 +51,9 @@ public:
 
     void write(const FormCursor& cursor) {
         writeHeader();
-        for (int section = 1; section <= 3; ++section) writeSection(section, linesOf(cursor, section));
+        for (int section = 1; section <= sectionCount; ++section) writeSection(section, linesOf(cursor, section));
         list_.drawBorders();
-
-        const int afterTable = list_.addRow().row();
-        writeSignature("       Руководитель", header_.r_fio1);
-        if (form_ != Form::CashFlow) list_.fontSize(9);
-        writeSignature("       Главный бухгалтер ", header_.r_fio);
-        list_.fontSize(9);
-        writeDate();
-        if (form_ < Form::Equity || current_.formSet.has(form_)) {
-            sheet_.deleteRows(afterTable + 4, afterTable + shape_.lastSpareRow);
-        }
+        writeSignatures();
     }
 
 private:
@@ -90,23 +65,18 @@ private:
         const QString r_shapka2 = QString("Приложение %1").arg(formNumber(form_));
         writeColumn({1, shape_.legalHeadingColumn}, {r_shapka2, current_.r_shapka0, current_.r_shapka1});
         if (form_ == Form::Equity && current_.period.god >= 2014) {
-            sheet_.write({5, 1}, "ОТЧЕТ ОБ ИЗМЕНЕНИИ СОБСТВЕННОГО КАПИТАЛА");
+            sheet_.write(titleCell, "ОТЧЕТ ОБ ИЗМЕНЕНИИ СОБСТВЕННОГО КАПИТАЛА");
         }
-        const QString day = "на " + current_.r_nmesr + ' ' + current_.r_god + " г.";
-        sheet_.write({6, 1}, form_ == Form::Balance ? day : periodText(current_));
-        writeColumn({9, 2}, {header_.r_npr, header_.r_unn, header_.r_vdeyt, header_.r_formm, header_.r_noypr,
-                             current_.r_edi, header_.r_adress});
-    }
-
-    int sectionOf(const Line& line) const {
-        if (form_ == Form::Balance) return line.pstr[0] == '1' ? 1 : line.pstr[0] == '2' ? 2 : 3;
-        return 1 + int(std::ranges::upper_bound(shape_.sectionStarts, line.npp) - shape_.sectionStarts.begin());
+        sheet_.write(periodCell,
+                     form_ == Form::Balance ? dayText(current_.r_nmesr, current_.r_god) : periodText(current_));
+        writeColumn(firstDetailCell, {header_.r_npr, header_.r_unn, header_.r_vdeyt, header_.r_formm, header_.r_noypr,
+                                      current_.r_edi, header_.r_adress});
     }
 
     std::vector<PrintedLine> linesOf(const FormCursor& cursor, int section) const {
-        const bool hasHeadings = form_ != Form::Balance || section != 3;
+        const bool hasHeadings = form_ != Form::Balance || section != sectionCount;
         return printedLines(cursor, Edition::From2012, [&](const Line& line) {
-            return sectionOf(line) == section && (hasHeadings || !line.kstr.isBlank());
+            return sectionOf(form_, line) == section && (hasHeadings || !line.kstr.isBlank());
         });
     }
 
@@ -118,11 +88,11 @@ private:
         const QString side = section == 1 ? "Активы" : "Собственный капитал и обязательства";
         const QStringList titles = amountTitles(form_, current_);
         writeHeadingRow(form_ == Form::Balance ? side : "Наименование показателей", "Код строки", titles);
-        list_.fontSize(9).height(shape_.headingHeight);
+        list_.fontSize(smallFont).height(shape_.titlesHeight);
         QStringList numbers;
         while (numbers.size() < titles.size()) numbers << QString::number(numbers.size() + 3);
         writeHeadingRow("1", "2", numbers);
-        list_.fontSize(8).height(10);
+        list_.fontSize(smallestFont).height(numbersHeight);
         for (const PrintedLine& line : tmppsp) writeLine(line, section);
     }
 
@@ -137,7 +107,11 @@ private:
     }
 
     void writeLine(const PrintedLine& line, int section) {
-        list_.addRow().text(1, line.nstr).merge(1, 2).text(codeColumn, line.kstr).height(heightOf(line, section));
+        list_.addRow()
+            .text(1, line.nstr)
+            .merge(1, 2)
+            .text(codeColumn, line.kstr)
+            .height(rowHeight(form_, section, line));
         if (line.pri) list_.bold();
         const bool hasName = !line.nstr.trimmed().isEmpty();
         if (line.kstr.isEmpty() || (form_ == Form::Equity && !hasName)) return;
@@ -147,32 +121,32 @@ private:
         }
     }
 
-    double heightOf(const PrintedLine& line, int section) const {
-        const qsizetype length = line.nstr.trimmed().size();
-        if (form_ == Form::Equity) {
-            if (line.kstr.isEmpty()) return length >= 43 ? 22.25 : line.pri ? 13 : 12;
-            return length == 0 ? 12 : length < 43 ? shape_.lineHeight : length < 86 ? 22.25 : 34;
-        }
-        if (line.kstr.isEmpty()) return length < 44 ? 13 : 24;
-        const double single = form_ == Form::Balance && section == 2 ? 15 : shape_.lineHeight;
-        return length < 44 ? single : length < 88 ? 23.5 : 36;
-    }
-
     /// The text runs from its column up to `last`, aligned like any text.
     void writeAcross(int column, int last, const QString& text) {
         list_.verbatim(column, text).merge(column, last);
         sheet_.align(Range::inRow(list_.row(), column, last), Horizontal::General);
     }
 
+    /// They follow an empty row, and take the place of the template's spare rows.
+    void writeSignatures() {
+        const int afterTable = list_.addRow().row();
+        writeSignature("Руководитель", header_.r_fio1);
+        if (form_ != Form::CashFlow) list_.fontSize(smallFont);
+        writeSignature("Главный бухгалтер ", header_.r_fio);
+        list_.fontSize(smallFont);
+        writeDate();
+        if (current_.formSet.has(form_)) sheet_.deleteRows(list_.row() + 1, afterTable + shape_.lastSpareRow);
+    }
+
     void writeSignature(const QString& caption, const QString& name) {
         list_.addRow().bold();
-        writeAcross(shape_.signatures.caption, shape_.signatures.name - 1, caption);
+        writeAcross(shape_.signatures.caption, shape_.signatures.name - 1, blanks(signatureIndent) + caption);
         writeAcross(shape_.signatures.name, shape_.lastColumn, name.trimmed());
     }
 
     void writeDate() {
-        list_.addRow().fontSize(8);
-        const QString indent = form_ == Form::Equity ? QString() : blanks(7);
+        list_.addRow().fontSize(smallestFont);
+        const QString indent = form_ == Form::Equity ? QString() : blanks(signatureIndent);
         writeAcross(shape_.signatures.date, shape_.signatures.name - 1, indent + current_.ndatot);
     }
 
@@ -180,22 +154,18 @@ private:
     const CurrentPeriod& current_;
     const ReportHeader& header_;
     const Form form_;
-    const SheetShape shape_ = shapeOf(form_);
+    const FormSheetShape shape_ = sheetShapeOf(form_);
     ListSheet list_{sheet_, shape_.firstRow, shape_.lastColumn};
     bool endsPage_ = false;  // the section written last
 };
-
-QString sheetName(Form form) {
-    return QString("Форма %1").arg(formNumber(form));
-}
 
 }  // namespace
 
 void writeForms(excel::Workbook& workbook, const DocumentContext& context, std::span<const FormCursor> cursors) {
     for (const FormCursor& cursor : cursors) {
-        FormSheet(workbook.select(sheetName(cursor.form)), context, cursor.form).write(cursor);
+        FormSheet(workbook.select(formSheetName(cursor.form)), context, cursor.form).write(cursor);
     }
-    workbook.select(sheetName(Form::Balance));
+    workbook.select(formSheetName(Form::Balance));
 }
 
 }  // namespace korvint

@@ -1,18 +1,24 @@
 #include "output/line_data_sheets.h"
 
+#include "model/unit_of_measure.h"
 #include "output/list_sheet.h"
 
 namespace korvint {
 namespace {
 
 constexpr int firstAmountColumn = 3;
+constexpr int lineTitlesRow = 3;
+constexpr int firstLineRow = 5;
 
 constexpr auto statementSheet = "Изменение валюты";
 constexpr int statementTitlesRow = 4;
 constexpr int firstStatementRow = 6;
 constexpr int lastStatementColumn = 14;
+
+constexpr int summaryRow = 4;
+constexpr int firstAnalysisRow = 12;
 constexpr int lastAnalysisColumn = 4;
-constexpr double threeLines = 40;  // points
+constexpr double oneLine = 15, threeLines = 40;  // points
 
 struct FundColumn {
     const char* title;
@@ -59,12 +65,13 @@ void writeOlderHeadings(excel::Sheet& sheet, const FormLayout& layout, int lastC
     for (int column = firstAmountColumn; column <= lastColumn; ++column) {
         const int place = column - firstAmountColumn;
         const QString numbered = place < layout.amountCount() ? "Графа " + QString::number(column) : "";
-        sheet.write({3, column}, layout.form == Form::Balance ? balance[place] : numbered);
+        sheet.write({lineTitlesRow, column}, layout.form == Form::Balance ? balance[place] : numbered);
     }
 }
 
+/// The sheets of forms 1 to 4 have the columns of the edition from 2012 in every period.
 int lastColumnOf(Form form) {
-    return form == Form::Equity ? 10 : form == Form::Appendix ? 6 : 4;
+    return firstAmountColumn + layoutOf(form, Edition::From2012).amountCount() - 1;
 }
 
 excel::Sheet& selectDated(excel::Workbook& workbook, const QString& name, const CurrentPeriod& current,
@@ -98,7 +105,8 @@ int writeTotals(excel::Sheet& sheet, int row, const QString& heading, std::span<
     if (!heading.isEmpty()) {
         list.addRow().text(1, "Наименование").text(3, heading).text(4, "Примечание").merge(1, 2).grey();
         sheet.restyle(excel::Position{row, 3}, [](excel::Style& style) { style.wraps = true; });
-        sheet.setRowHeight(row, threeLines);
+        sheet.align(excel::Range::inRow(row, 1, lastAnalysisColumn), excel::Horizontal::Center);
+        list.height(threeLines);
     }
     Amount sum = 0;
     for (const BalanceTotal& total : totals) {
@@ -118,12 +126,20 @@ void writeNewOrganizations(excel::Sheet& sheet, int row, std::span<const ListedO
     list.drawBorders();
 }
 
+/// In the second half of 2016 the analysis sets old rubles against new ones.
+void remarkOnLastYearsUnit(excel::Sheet& sheet, Period period) {
+    const Period last = period.lastAnnual();
+    if (last.isRedenominated() == period.isRedenominated()) return;
+    ListSheet remark(sheet, summaryRow + 1, lastAnalysisColumn);
+    remark.addHeading("Суммы прошлого года не пересчитаны и указаны в " + unitName(last)).height(oneLine);
+}
+
 void writeAnalysis(excel::Sheet& sheet, const BalanceAnalysis& analysis) {
     const BalanceAnalysis::Summary& f05v = analysis.f05v;
-    ListSheet summary(sheet, 4, lastAnalysisColumn);
+    ListSheet summary(sheet, summaryRow, lastAnalysisColumn);
     summary.addRow().number(1, f05v.sum1).number(2, f05v.sum2).number(3, f05v.sum1 + f05v.sum2).number(4, f05v.sum12);
 
-    int row = writeTotals(sheet, 12, {}, analysis.f05gii);
+    int row = writeTotals(sheet, firstAnalysisRow, {}, analysis.f05gii);
     row = writeTotals(sheet, row, "Были входящие и нет в отч.периоде (должна быть гр.9 -изменение структуры)",
                       analysis.f05g_vh);
     row = writeTotals(sheet, row, "Есть входящие и не было в прошлом году (должна быть гр.4 -изменение структуры)",
@@ -136,14 +152,14 @@ void writeAnalysis(excel::Sheet& sheet, const BalanceAnalysis& analysis) {
 void writeLineData(excel::Workbook& workbook, const CurrentPeriod& current, Form form,
                    std::span<const SelectionRow> fxx) {
     const int lastColumn = lastColumnOf(form);
-    excel::Sheet& sheet = workbook.select("Форма " + QString::number(formNumber(form)));
-    const QString when = form == Form::Balance ? "на " + current.r_nmes : "за " + current.r_nkv;
-    sheet.write({2, 1}, when + ' ' + current.r_god + " г.");
+    excel::Sheet& sheet = workbook.select(formSheetName(form));
+    sheet.write({2, 1}, form == Form::Balance ? dayText(current.r_nmes, current.r_god) : periodText(current));
     sheet.write({2, lastColumn}, current.r_edi);
-    if (current.edition() != Edition::From2012)
+    if (current.edition() != Edition::From2012) {
         writeOlderHeadings(sheet, layoutOf(form, current.edition()), lastColumn);
+    }
 
-    ListSheet list(sheet, 5, lastColumn);
+    ListSheet list(sheet, firstLineRow, lastColumn);
     for (const auto run : runsOf(fxx, [](const SelectionRow& row) { return row.line.kstr; })) {
         list.addHeading(run.front().line.kstr.text() + "  " + run.front().line.nstr.trimmed());
         addOrganizations(list, run);
@@ -177,8 +193,9 @@ void writeBalanceChangesByDepartment(excel::Workbook& workbook, const CurrentPer
     excel::Sheet& second = selectDated(workbook, "Анализ валюты", current, lastAnalysisColumn);
     if (analysis) {
         writeAnalysis(second, *analysis);
+        remarkOnLastYearsUnit(second, current.period);
     } else {
-        second.write({4, 1}, "Анализ не выполнен");
+        second.write({summaryRow, 1}, "Анализ не выполнен");
     }
 
     ListSheet list(selectDated(workbook, statementSheet, current, lastStatementColumn), firstStatementRow,

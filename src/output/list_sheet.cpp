@@ -8,8 +8,16 @@ QString periodText(const CurrentPeriod& current) {
     return "за " + current.r_nkv + ' ' + current.r_god + " г.";
 }
 
+QString dayText(const QString& dayAndMonth, const QString& year) {
+    return "на " + dayAndMonth + ' ' + year + " г.";
+}
+
 QString dayAfterText(const CurrentPeriod& current) {
-    return "на " + current.r_nmesrr + ' ' + current.r_godr + " г.";
+    return dayText(current.r_nmesrr, current.r_godr);
+}
+
+QString formSheetName(Form form) {
+    return "Форма " + QString::number(formNumber(form));
 }
 
 QString numberedMember(int number, const QString& name) {

@@ -11,8 +11,12 @@ namespace korvint {
 
 /// "за январь-июнь 2024 г."
 QString periodText(const CurrentPeriod& current);
-/// "на 1 ИЮЛЯ 2024 г."
+/// "на 30 ИЮНЯ 2024 г."
+QString dayText(const QString& dayAndMonth, const QString& year);
+/// The same for the day after the period: "на 1 ИЮЛЯ 2024 г."
 QString dayAfterText(const CurrentPeriod& current);
+/// "Форма 1"
+QString formSheetName(Form form);
 /// A member's name, indented under its head's, after its running number.
 QString numberedMember(int number, const QString& name);
 

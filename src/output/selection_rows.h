@@ -42,12 +42,6 @@ struct PeriodSelectionRow : SelectionRow {
     QString nkv;  ///< the period's name
 };
 
-/// A list whose columns are lines (`nf1` to `nf8`) or periods (`r_nsum1` to `r_nsum10`).
-struct CrossTable {
-    QStringList titles;
-    std::vector<SelectionRow> rows;
-};
-
 /// One organization's balance-total change or innovation-fund statement.
 struct StatementRow {
     ListedOrganization organization;

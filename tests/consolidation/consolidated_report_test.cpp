@@ -82,7 +82,7 @@ TEST(ConsolidatedReport, ASumThatIsTooLongStopsItBeforeTheTargetIsAskedFor) {
     addDirectories(site);
     for (const OrgKey key : {plant, shop}) site.add(CashFlow, key, {{"020", {1, -50'000'000'000}}});
     play([&] { svodn(site.workstation); },
-         [](User& user) { pickSources(user).reads("-100 000 000 000 (форма 4, строка 020) не помещается"); });
+         [](User& user) { pickSources(user).reads("строке 020 формы 4 (-100 000 000 000) не помещается"); });
 }
 
 TEST(ConsolidatedReport, AFailedWriteLeavesAllTablesOldOrAllNew) {

@@ -112,7 +112,7 @@ TEST(LineData, TheMinistryGetsBalanceChangesByDepartmentWithTheirAnalysis) {
                             "1.|Холдинг|#100|||||||||||#130", "1.1|Завод|#3",
                             "*ИТОГО по управлению||*#103|||||||||||*#130", "*ВСЕГО||*#148|*#1||||||||||*#130"));
     const QStringList analysis = rowsInFile(site.opened.value(0), 4, "Анализ валюты");
-    EXPECT_EQ(analysis.value(0), "*#148|*#-5|*#143|*#130");
+    EXPECT_THAT(analysis.mid(0, 2), ElementsAre("*#148|*#-5|*#143|*#130", ""));
     EXPECT_THAT(
         analysis.mid(8),
         ElementsAre(
@@ -120,6 +120,13 @@ TEST(LineData, TheMinistryGetsBalanceChangesByDepartmentWithTheirAnalysis) {
             "Наименование||Были входящие и нет в отч.периоде (должна быть гр.9 -изменение структуры)|Примечание",
             "1.9 Бывший||#40", "*ВСЕГО||*#40", "", "", "", testing::_, "1.2 Магазин||#15", "*ВСЕГО||*#15", "", "", "",
             "Добавились в отчетном году №(графа 1 справки должна быть = 0)", "8. Новый"));
+}
+
+TEST(LineData, TheAnalysisSaysWhenLastYearIsInAnotherUnit) {
+    TestInstallation site(Variant::Ministry, {{2015, 4}, {2016, 3}});
+    addDirectories(site);
+    playForm(site, balanceChange);
+    EXPECT_THAT(rowsInFile(site.opened.value(0), 5, "Анализ валюты").value(0).toStdString(), HasSubstr("в млн.руб."));
 }
 
 TEST(LineData, WithoutLastYearsDirectoryTheListComesWithoutAnAnalysis) {

@@ -127,8 +127,29 @@ TEST(PeriodSelections, OneLineAcrossEditionsNamesWhatIsMissing) {
         rowsInFile(site.opened.value(0), 2),
         ElementsAre("Форма 1 строка 110 Здания|||||||||тыс.руб.(BYN)",
                     "*Год|*Отчетный период|*На отчетный период|*На конец прошлого года", _, "*1.1 Завод",
-                    "2011|год|#11|#1|||||||Здания", "2023|январь-декабрь|#23|#1|||||||Здания",
+                    "2011|год, в млн.руб.|#11|#1|||||||Здания", "2023|январь-декабрь|#23|#1|||||||Здания",
                     "2024|январь-июнь|#24|#1|||||||Здания", "*2. Институт", "2024|январь-июнь||#5|||||||Здания"));
+}
+
+TEST(PeriodSelections, OlderPeriodsAloneStandUnderTheirOwnUnitAndColumns) {
+    const std::vector<Period> periods = {{2011, 4}, {2016, 2}, {2016, 3}};
+    TestInstallation site(Variant::Enterprise, periods);
+    for (const Period period : periods) {
+        addPeriods(site, {period});
+        site.add(Equity, plant, {{"200", {1, 0, 0, 4}}});
+    }
+    for (const Selection selection : {LineByPeriods, TenPeriods}) {
+        playSelection(site, selection, [](User& user) {
+            pick(pickOrganizations(user, {"Завод"}).reads("строк"), {"Остаток"}).reads("даты");
+            pick(user, {"2011", "январь-июнь"});
+        });
+    }
+    EXPECT_THAT(rowsInFile(site.opened.value(0), 2),
+                ElementsAre("Форма 3 строка 200 Остаток|||||||||млн.руб.", _, _, _,
+                            "2011|год (графы 3-6 формы до 2012 г.)|#1|||#4|||||Остаток",
+                            "2016|январь-июнь|#1|||#4|||||Остаток"));
+    EXPECT_THAT(rowsInFile(site.opened.value(1), 2),
+                ElementsAre("млн.руб.", "*Организация, наименование строки|*Строка|*год 2011|*январь-июнь 2016", _));
 }
 
 TEST(PeriodSelections, EightLinesPassOverForm3AndKeepStoredZeros) {
@@ -159,7 +180,8 @@ TEST(PeriodSelections, TenPeriodsStandAsColumnsByRegisterNumber) {
         pick(user, {"Здания", "Выручка", "Налоги"}).reads("(до 10)").presses("Выделить все").presses("Выбрать");
     });
     EXPECT_THAT(rowsInFile(site.opened.value(0), 2),
-                ElementsAre("тыс.руб.(BYN)", "*Организация, наименование строки|*Строка|*год 2011|*январь-июнь 2024", _,
+                ElementsAre("тыс.руб.(BYN)",
+                            "*Организация, наименование строки|*Строка|*год 2011, в млн.руб.|*январь-июнь 2024", _,
                             "*0.5 Институт", "Выручка|ф.2 стр.010||#7", "*1.1 Завод", "Здания|ф.1 стр.110|#11|#24"));
 }
 

@@ -77,8 +77,8 @@ void selectEightLines(const Workstation& workstation, Source source, Chosen fx5)
     const std::vector fx4 = usedLines(marked, source);
     tellMissing(workstation, source, std::array{PeriodRow{workstation.current.period, workstation.current.r_nkv}}, fx4);
     vexespr(workstation, selectionsTemplate, [&](excel::Workbook& workbook) {
-        const CrossTable fxx = linesSideBySide(workstation.read(), source, fx5, fx4);
-        writeLinesSideBySide(workbook, workstation.current, fxx);
+        const std::vector fxx = linesSideBySide(workstation.read(), source, fx5, fx4);
+        writeLinesSideBySide(workbook, workstation.current, fx4, fxx);
     });
 }
 
@@ -92,8 +92,8 @@ void selectTenPeriods(const Workstation& workstation, Chosen fx5) {
     const std::vector fx4 = usedLines(marked, Source::Reports);
     tellMissing(workstation, Source::Reports, f55, fx4);
     vexespr(workstation, selectionsTemplate, [&](excel::Workbook& workbook) {
-        const CrossTable fxx = periodsSideBySide(workstation.read(), fx5, fx4, f55);
-        writePeriodsSideBySide(workbook, workstation.current, fxx);
+        const std::vector fxx = periodsSideBySide(workstation.read(), fx5, fx4, f55);
+        writePeriodsSideBySide(workbook, workstation.current, f55, fxx);
     });
 }
 

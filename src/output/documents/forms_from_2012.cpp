@@ -22,9 +22,8 @@ DocumentDescription periodForm(const DocumentContext& context, int number, const
                              {"<shapka0>", "<shapka3>", "<shapka1>", {"<nmesr>", period}});
 }
 
-std::vector<Section> pagesOf(const FormCursor& cursor, const CurrentPeriod& current,
-                             const std::vector<Code<3>>& pageStarts) {
-    return pagesOf(cursor, edition, {columnsFrom2012(cursor.form, current)}, pageStarts);
+std::vector<Section> pagesOf(const FormCursor& cursor, const CurrentPeriod& current) {
+    return pagesOf(cursor, edition, {columnsFrom2012(cursor.form, current)}, pageStartsFrom2012(cursor.form));
 }
 
 bool hasTemplatesOf2014(const DocumentContext& context) {
@@ -32,6 +31,11 @@ bool hasTemplatesOf2014(const DocumentContext& context) {
 }
 
 }  // namespace
+
+std::vector<Code<3>> pageStartsFrom2012(Form form) {
+    if (form == Form::Equity) return {Code<3>("059"), Code<3>("159")};
+    return {form == Form::ProfitLoss ? Code<3>("120") : Code<3>("060")};
+}
 
 std::vector<AmountColumn> columnsFrom2012(Form form, const CurrentPeriod& current) {
     if (form == Form::Equity) {
@@ -64,19 +68,19 @@ DocumentDescription p_pw1nn(const DocumentContext& context, const FormCursor& fa
 
 DocumentDescription p_pw2nn(const DocumentContext& context, const FormCursor& fb4) {
     DocumentDescription form = periodForm(context, 2, "wordf2n.dot");
-    form.sections = pagesOf(withoutSection(fb4, "41"), context.current, {"120"});
+    form.sections = pagesOf(withoutSection(fb4, "41"), context.current);
     return form;
 }
 
 DocumentDescription p_pw3nn(const DocumentContext& context, const FormCursor& fc4) {
     DocumentDescription form = periodForm(context, 3, hasTemplatesOf2014(context) ? "wordf3nn.dot" : "wordf3n.dot");
-    form.sections = pagesOf(fc4, context.current, {Code<3>("059"), Code<3>("159")});
+    form.sections = pagesOf(fc4, context.current);
     return form;
 }
 
 DocumentDescription p_pw4nn(const DocumentContext& context, const FormCursor& fd4) {
     DocumentDescription form = periodForm(context, 4, "wordf4n.dot");
-    form.sections = pagesOf(fd4, context.current, {"060"});
+    form.sections = pagesOf(fd4, context.current);
     return form;
 }
 
