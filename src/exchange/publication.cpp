@@ -5,6 +5,7 @@
 
 #include "exchange/exchange_folders.h"
 #include "model/layouts.h"
+#include "model/row_parts.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 
@@ -22,22 +23,6 @@ constexpr std::array mergedTables = {f0250105, f0250101, f0250102, f0250103, f02
 
 /// These members are published with the annual report only.
 constexpr std::array<OrgKey, 2> annualMembers = {{{"50010", " 1"}, {"20010", " 1"}}};
-
-/// Reads the keys of any table that has them.
-class Keys {
-public:
-    explicit Keys(const dbf::Table& table)
-        : table_(table), nopr_(table.column("nopr")), noprv_(table.column("noprv")) {}
-
-    OrgKey operator[](dbf::Record record) const {
-        return {table_.code<5>(record, nopr_), table_.code<2>(record, noprv_)};
-    }
-
-private:
-    const dbf::Table& table_;
-    const dbf::Column& nopr_;
-    const dbf::Column& noprv_;
-};
 
 /// The same fields as they really are, and no rows.
 dbf::Table emptyCopy(dbf::Table table) {
@@ -68,10 +53,11 @@ private:
 
     /// The published organizations' records that `keeps` takes, by key and then by `orderOf`.
     dbf::Table extract(const dbf::Table& source, auto&& keeps, auto&& orderOf) const {
-        const Keys keys(source);
+        const dbf::RowMapping<KeyedRow> keys(source);
         std::vector<std::tuple<OrgKey, decltype(orderOf(0)), dbf::Record>> taken;
         for (const dbf::Record record : source.records()) {
-            if (isPublished(keys[record]) && keeps(record)) taken.emplace_back(keys[record], orderOf(record), record);
+            const OrgKey key = keys.read(source, record).key;
+            if (isPublished(key) && keeps(record)) taken.emplace_back(key, orderOf(record), record);
         }
         std::ranges::sort(taken);
         dbf::Table table = emptyCopy(source);
@@ -108,25 +94,19 @@ private:
 void mergeTable(Transaction& transaction, const dbf::Table& additions, const QString& path, TableId id,
                 const Numbers& numbers) {
     dbf::Table shared = transaction.exists(path) ? dbf::load(transaction, path) : emptyCopy(additions);
-    const Keys oldKeys(shared), newKeys(additions);
-    for (const dbf::Record record : shared.records()) {
-        if (numbers.contains(oldKeys[record].nopr)) shared.markDeleted(record);
-    }
+    const auto isMerged = [&](const KeyedRow& row) { return numbers.contains(row.key.nopr); };
+    dbf::deleteRows<KeyedRow>(shared, isMerged);
+    const dbf::RowMapping<KeyedRow> keys(additions);
     for (const dbf::Record record : additions.records()) {
-        if (numbers.contains(newKeys[record].nopr)) shared.appendFrom(additions, record);
+        if (isMerged(keys.read(additions, record))) shared.appendFrom(additions, record);
     }
     const bool isIndexed = transaction.exists(dbf::indexPathOf(path));
     dbf::save(transaction, path, std::move(shared), isIndexed ? tagsOf(id) : std::vector<dbf::Tag>());
 }
 
-std::vector<OrgKey> keysOfSet(const Snapshot& snapshot, const QString& additions) {
+std::vector<KeyedRow> directoryOfSet(const Snapshot& snapshot, const QString& additions) {
     const QString path = joinPath(additions, fileName(Organization::table));
-    if (!snapshot.exists(path)) return {};
-    const dbf::Table directory = dbf::load(snapshot, path);
-    const Keys keys(directory);
-    std::vector<OrgKey> all;
-    for (const dbf::Record record : directory.records()) all.push_back(keys[record]);
-    return all;
+    return snapshot.exists(path) ? dbf::readRows<KeyedRow>(dbf::load(snapshot, path)) : std::vector<KeyedRow>();
 }
 
 }  // namespace
@@ -148,7 +128,7 @@ MergeCounts mergePublicationSet(const Workstation& workstation) {
 
     MergeCounts counts;
     Numbers numbers;
-    for (const OrgKey key : keysOfSet(transaction, additions)) {
+    for (const auto& [key] : directoryOfSet(transaction, additions)) {
         ++(key.isMember() ? counts.members : counts.heads);
         numbers.insert(key.nopr);
     }

@@ -173,6 +173,35 @@ TEST(ArchiveImport, AnEnterpriseNamesTheFileAndKeepsItsForm5) {
     EXPECT_EQ(site.stored(Appendix, {"4"}), (Figures{{"010", {5}}}));
 }
 
+TEST(ArchiveImport, UnpacksBesideTheArchiveAlsoInAFolderNamedAfterThePeriod) {
+    TwoSites sites;
+    sites.writeLooseSet();
+    sites.packFolder();
+    const QString quarter = sites.enterprise.newFolder("post/f242");
+    QFile::rename(sites.folder + "f24215.zip", quarter + "f24215.zip");
+    writeFile(sites.folder + "_Форма_1.doc", "signed");
+    play([&] { sbros(sites.enterprise.workstation); },
+         [&](User& user) {
+             namesPath(picks(user, "Чужой").presses(importFromMail), quarter + "f24215.zip");
+             EXPECT_THAT(filesIn(quarter), Contains("f0250101.dbf"));
+             user.answers("Посмотрите файлы!", "Нет").presses("Выход");
+         });
+    EXPECT_THAT(filesIn(sites.folder), ElementsAre("_Форма_1.doc"));
+}
+
+TEST(ArchiveImport, WarnsOfADamagedFormSetBeforeTheDifferenceList) {
+    TwoSites sites;
+    sites.ministry.workstation.current.formSet = {7, 0};
+    sites.ministry.workstation.settings.supportPhone = "200-00-00";
+    sites.writeLooseSet();
+    sites.packFolder();
+    atMinistry(sites, [&](User& user) {
+        picks(namesPath(user.presses(importFromMail), sites.folder).answers("Посмотрите файлы!", "Да"), "Холдинг");
+        EXPECT_THAT(user.reads("контрольную сумму,позвоните 200-00-00").rows(), ElementsAre("Изм|100", "ф.1|110"));
+        user.hits(Qt::Key_Escape).answers("Выкладывать данные?", "Нет");
+    });
+}
+
 TEST(ImportByCorrespondence, ReplacesTheListedOrganizationsOnly) {
     TwoSites sites;
     TestInstallation& ministry = sites.ministry;

@@ -21,9 +21,8 @@ std::optional<QString> askForFile(Workstation& workstation) {
     constexpr auto caption = "Выберите ZIP и нажмите \"Enter\"(для отказа нажмите \"Esc\")";
     const QString path = shownPath(f_put(workstation, caption, {}, PathKind::ZipFile).value_or(QString()));
     const QString start = QDir::separator() + archivePrefix(workstation.current.period);
-    const qsizetype separator = path.indexOf(start, 0, Qt::CaseInsensitive);
-    if (separator < 0) return std::nullopt;
-    const QString folder = path.left(separator + 1);
+    if (!path.contains(start, Qt::CaseInsensitive)) return std::nullopt;
+    const QString folder = path.left(path.lastIndexOf(QDir::separator()) + 1);
     refuseOwnFolder(workstation.paths, folder);
     workstation.folders.u0d = folder;
     return path.chopped(4) + ".zip";

@@ -1,8 +1,7 @@
 #include "exchange/ui/difference_list.h"
 
 #include "model/ui/form_set_warning.h"
-#include "platform/forms/dialog.h"
-#include "platform/forms/grid.h"
+#include "platform/forms/choosers.h"
 
 namespace korvint {
 namespace {
@@ -29,12 +28,7 @@ std::vector<forms::GridColumn> columnsOver(const std::vector<Difference>& fpp, D
 void showDifferences(const Workstation& workstation, const ImportLog& log, DifferenceColumns shown) {
     warnOfDamagedFormSet(workstation);
     const std::vector fpp = differenceList(log, workstation.current.edition());
-    const QString title = "Перечень форм и строк, в кот.изменилась инф.(нажмите \"Esc\")";
-    forms::Dialog dialog(title, forms::Dialog::CloseBox::Shown);
-    dialog.add(new forms::Grid(title, columnsOver(fpp, shown)))->setRowCount(fpp.size());
-    dialog.addButton("Выход", [&] { dialog.finish(); });
-    dialog.prefer(shown == DifferenceColumns::Lines ? 400 : 1300, 520);
-    dialog.run();
+    forms::browse("Перечень форм и строк, в кот.изменилась инф.(нажмите \"Esc\")", columnsOver(fpp, shown), fpp.size());
 }
 
 }  // namespace korvint

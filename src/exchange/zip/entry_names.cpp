@@ -8,27 +8,24 @@ namespace korvint::zip {
 namespace {
 
 constexpr int longestName = 100;
-
-bool matches(const QString& name, const char* pattern) {
-    return name.contains(QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption));
-}
+constexpr auto anyCase = QRegularExpression::CaseInsensitiveOption;
 
 }  // namespace
 
 bool isPlainFileName(const QString& name) {
-    constexpr auto unfitCharacter = R"([\x00-\x1f<>:"/\\|?*])";
-    constexpr auto endingThatWindowsDrops = R"([. ]$)";
-    constexpr auto device = R"(^(con|conin\$|conout\$|prn|aux|nul|(com|lpt)[0-9¹²³]) *(\.|$))";
-    return !name.isEmpty() && !matches(name, unfitCharacter) && !matches(name, endingThatWindowsDrops) &&
-           !matches(name, device);
+    static const QRegularExpression unfitCharacter(R"([\x00-\x1f<>:"/\\|?*])");
+    static const QRegularExpression endingThatWindowsDrops(R"([. ]$)");
+    static const QRegularExpression device(R"(^(con|conin\$|conout\$|prn|aux|nul|(com|lpt)[0-9¹²³]) *(\.|$))", anyCase);
+    return !name.isEmpty() && !name.contains(unfitCharacter) && !name.contains(endingThatWindowsDrops) &&
+           !name.contains(device);
 }
 
 QString extractedName(const QString& stored) {
-    constexpr auto ownWorkFile = R"(^korvint\.|\.korvint-)";
+    static const QRegularExpression ownWorkFile(R"(^korvint\.|\.korvint-)", anyCase);
     QString name = stored.left(longestName).replace('\\', '/');
     if (const qsizetype colon = name.indexOf(':'); colon >= 0) name = name.mid(colon + 2);
     name = trimmedRight(name.section('/', -1));
-    return isPlainFileName(name) && !matches(name, ownWorkFile) ? name : QString();
+    return isPlainFileName(name) && !name.contains(ownWorkFile) ? name : QString();
 }
 
 }  // namespace korvint::zip
