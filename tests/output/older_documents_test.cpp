@@ -144,7 +144,7 @@ TEST_F(OlderDocuments, FillForm6WithTheMinistrysRowsUnderAHeaderOfItsOwn) {
     EXPECT_THAT(shown(),
                 IsSupersetOf<QString>({"Приложение 6", "Организация|*ОРБЕЛЛ", "Орган управления||по ОКОГУ|2500",
                                        "Наименование показателей|Код строки|Сумма", "Оплата труда|110|3",
-                                       "*       Руководитель" + blanks(53)}));
+                                       "*       Руководитель" + blanks(52) + "| "}));
     EXPECT_EQ(cells("011"), "1|2|x|-");
     EXPECT_EQ(outline(), "[010] --- *РАСХОДЫ [110]");
     EXPECT_THAT(show(Form::Balance), Contains("Организация|*Завод"));
@@ -155,9 +155,10 @@ struct OlderDocumentsAtEnterprise : OlderDocuments {
 };
 
 TEST_F(OlderDocumentsAtEnterprise, LeaveForm6Blank) {
-    site.add(Form::Ministry, chosen, {{"011", {50}}});
+    for (const OrgKey key : {chosen, OrgKey()}) site.add(Form::Ministry, key, {{"011", {50}}});
     showMinistryForm6(workstation);
-    EXPECT_THAT(shown(), IsSupersetOf<QString>({"Организация|*Завод", "*       Руководитель" + blanks(52) + "Иванов"}));
+    EXPECT_THAT(shown(),
+                IsSupersetOf<QString>({"Организация|*Завод", "*       Руководитель" + blanks(52) + "|Иванов"}));
     EXPECT_EQ(cells("011"), "-|-|x|-");
 }
 

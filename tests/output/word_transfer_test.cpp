@@ -67,8 +67,17 @@ TEST_F(WordTransfer, ShowsTheBalanceSheet) {
         shownFrom("---"),
         ElementsAre("---", "*Активы" + headings, "1|2|3|4", "*Раздел|*||", "Заголовок|  .||", "Средства|110|( 5)|1 000",
                     "*Вычет|*120|*( 999 999 999 999)|-", "---", "*Собственный капитал и обязательства" + headings,
-                    "1|2|3|4", "", "", "*       Руководитель" + blanks(52) + "Иванов", "",
-                    "*       Главный бухгалтер" + blanks(43) + "Петрова", "", "", blanks(7) + reportDate));
+                    "1|2|3|4", "", "", "*       Руководитель" + blanks(52) + "|Иванов", "",
+                    "*       Главный бухгалтер" + blanks(43) + "|Петрова", "", "", blanks(7) + reportDate));
+}
+
+TEST_F(WordTransfer, KeepsTheLastLineOnThePageOfTheSignatures) {
+    vword(workstation,
+          {Form::CashFlow,
+           {line("45", "010", "010", "first"), line("45", "070", "070", "second"), line("45", "080", "080", "last")}});
+    const QStringList keptRows = QString(readFile(site.opened.last())).split('\n').filter("\\intbl\\keepn");
+    ASSERT_EQ(keptRows.size(), 1);
+    EXPECT_TRUE(keptRows.front().contains("last"));
 }
 
 TEST_F(WordTransfer, StartsEachPageAtItsPrintOrder) {
@@ -115,8 +124,8 @@ TEST_F(WordTransfer, ShowsTheStatements) {
     vword(workstation, Form::InnovationFund, fx0);
     EXPECT_THAT(shown(), IsSupersetOf<QString>({"за январь - март  2018 года", "Единица измерения|Тыс.руб."}));
     EXPECT_THAT(shownFrom("1| |"), ElementsAre("1| |- 123|4 000|5|7|8|9", "", "", "", "", "",
-                                               "*       Руководитель" + blanks(77) + "Иванов", "",
-                                               "*       Должностное лицо, ответственное" + blanks(40) + "Петрова",
+                                               "*       Руководитель" + blanks(77) + "|Иванов", "",
+                                               "*       Должностное лицо, ответственное" + blanks(40) + "|Петрова",
                                                "*       за составление отчета", "", "", blanks(7) + reportDate));
 
     vword(workstation, Form::BalanceChange, fx0);

@@ -5,8 +5,8 @@
 // Reading Word documents back.
 namespace korvint {
 
-/// A line for each paragraph and table row. Cells are joined by "|", what the program set in bold begins with "*",
-/// and a page break is the line "---". The test fails when a placeholder is left, unless it is `allowed`.
+/// A line for each paragraph and table row. Cells are joined by "|" (a tab too), what the program set in bold begins
+/// with "*", and a page break is the line "---". The test fails when a placeholder is left, unless it is `allowed`.
 QStringList documentLines(const QByteArray& rtf, const QString& allowed = {});
 
 /// The names in angle brackets that a template holds, in their order.

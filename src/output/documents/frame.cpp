@@ -16,7 +16,9 @@ QByteArray f__word(const DocumentDescription& description, const DocumentContext
     }
     for (const Section& section : description.sections) {
         for (const word::Block& block : section.above) document.add(block);
-        document.add(r_table(section.shape, description.amounts, section.lines));
+        word::Table table = r_table(section.shape, description.amounts, section.lines);
+        table.keepWithNext = &section == &description.sections.back();  // nobody signs a page without figures
+        document.add(word::Block(std::move(table)));
     }
     for (const word::Block& block : description.ending) document.add(block);
     return document.rtf();

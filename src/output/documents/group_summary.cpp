@@ -31,6 +31,15 @@ std::unordered_set<QString> codesOf(const std::vector<Line>& lines) {
     return codes;
 }
 
+/// The form's title and table; each form after form 1 starts a page.
+Section summarySection(const SummaryForm& form, std::vector<AmountColumn> columns) {
+    const QString fform = QString("Форма %1").arg(formNumber(form.kform));
+    const word::Block gap = form.kform == Form::Balance ? word::Block(word::Paragraph()) : word::PageBreak();
+    return {{gap, sectionTitle(fform, word::Align::Left)},
+            {.columns = std::move(columns), .nameHeading = {"Наименование организации"}},
+            form.lines};
+}
+
 }  // namespace
 
 std::vector<Organization> groupOf(const PeriodTables& tables, const QString& r_shifr) {
@@ -51,14 +60,6 @@ std::vector<SummaryForm> summaryForms(const PeriodTables& tables, std::span<cons
         if (!lines.empty()) fxx.push_back({form, std::move(lines)});
     }
     return fxx;
-}
-
-Section summarySection(const SummaryForm& form, std::vector<AmountColumn> columns) {
-    const QString fform = QString("Форма %1").arg(formNumber(form.kform));
-    const word::Block gap = form.kform == Form::Balance ? word::Block(word::Paragraph()) : word::PageBreak();
-    return {{gap, sectionTitle(fform, word::Align::Left)},
-            {.columns = std::move(columns), .nameHeading = {"Наименование организации"}},
-            form.lines};
 }
 
 DocumentDescription p_pw15sv(const DocumentContext& context, std::span<const SummaryForm> fxx) {

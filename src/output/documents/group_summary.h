@@ -19,9 +19,6 @@ struct SummaryForm {
 std::vector<SummaryForm> summaryForms(const PeriodTables& tables, std::span<const Organization> group, OrgKey chosen,
                                       FormSet formSet);
 
-/// The form's title and table; each form after form 1 starts a page.
-Section summarySection(const SummaryForm& form, std::vector<AmountColumn> columns);
-
 /// The summary of the forms before 2012.
 DocumentDescription p_pw15sv(const DocumentContext& context, std::span<const SummaryForm> fxx);
 

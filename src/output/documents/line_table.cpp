@@ -7,13 +7,24 @@ namespace {
 
 constexpr int firstAmountColumn = 3;
 
-/// Every amount column has room for "( 999 999 999 999)" in bold, so that no amount is broken over two lines.
+struct AmountMeasure {
+    int width;
+    int typeSize;
+};
+
+/// Every amount column has room for "( 999 999 999 999)" in bold, so that no amount is broken over two lines; one of
+/// two has room for the heading "За январь-сентябрь 2024 г." too.
+AmountMeasure measureOf(std::size_t columns) {
+    if (columns <= 2) return {2'260, 9};
+    return columns <= 4 ? AmountMeasure{1'530, 9} : AmountMeasure{1'400, 8};
+}
+
 word::Table emptyTable(const TableShape& shape) {
     constexpr int codeWidth = 760;
-    const std::size_t count = shape.columns.size();
-    word::Table table{.widths = {word::Table::stretch}, .size = count <= 4 ? 9 : 8};
+    const AmountMeasure amounts = measureOf(shape.columns.size());
+    word::Table table{.widths = {word::Table::stretch}, .size = amounts.typeSize};
     if (!shape.continuesTemplate) table.widths.push_back(codeWidth);
-    table.widths.insert(table.widths.end(), count, count <= 2 ? 1'900 : count <= 4 ? 1'530 : 1'400);
+    table.widths.insert(table.widths.end(), shape.columns.size(), amounts.width);
     return table;
 }
 

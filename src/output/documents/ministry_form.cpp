@@ -3,6 +3,15 @@
 #include "model/row_sums.h"
 
 namespace korvint {
+namespace {
+
+FormCursor linesWith(const PeriodTables& tables, const RowSums& sums) {
+    FormCursor fxx{Form::Ministry};
+    for (const Line& line : tables.lines(Form::Ministry)) fxx.lines.push_back({line, sums.of({}, line.kstr)});
+    return fxx;
+}
+
+}  // namespace
 
 DocumentContext ministryFormContext(const Workstation& workstation) {
     DocumentContext context(workstation);
@@ -20,7 +29,7 @@ DocumentContext ministryForm6Context(const Workstation& workstation) {
 }
 
 FormCursor ministryForm6(const PeriodTables& tables, OrgKey ministry) {
-    return formCursor(tables, Form::Ministry, tables.variant() == Variant::Ministry ? ministry : OrgKey());
+    return tables.variant() == Variant::Ministry ? formCursor(tables, Form::Ministry, ministry) : linesWith(tables, {});
 }
 
 FormCursor ministryFormTotals(const PeriodTables& tables) {
@@ -28,9 +37,7 @@ FormCursor ministryFormTotals(const PeriodTables& tables) {
     if (tables.variant() == Variant::Ministry) {
         for (const ReportRow& row : tables.report(Form::Ministry).rows()) sums.add({}, row.kstr, row.amounts);
     }
-    FormCursor fxx{Form::Ministry};
-    for (const Line& line : tables.lines(Form::Ministry)) fxx.lines.push_back({line, sums.of({}, line.kstr)});
-    return fxx;
+    return linesWith(tables, sums);
 }
 
 }  // namespace korvint

@@ -10,6 +10,12 @@ namespace korvint::word {
 
 enum class Align { Left, Centre, Right };
 
+/// A text that starts at a fixed distance from the left margin.
+struct TabbedText {
+    int at = 0;
+    QString text;
+};
+
 struct Paragraph {
     QString text;
     bool bold = false;
@@ -19,6 +25,8 @@ struct Paragraph {
     bool keepWithNext = false;
     /// The room left above and below it.
     int margin = 0;
+    /// Follows the text, unless it is empty.
+    TabbedText tabbed;
 };
 
 struct PageBreak {};
@@ -45,6 +53,8 @@ struct Table {
     /// The first rows, which are repeated on every page.
     int headingRows = 0;
     int size = 9;
+    /// No page ends between the last row and what follows it.
+    bool keepWithNext = false;
 };
 
 using Block = std::variant<Paragraph, PageBreak, Table>;

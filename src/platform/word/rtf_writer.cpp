@@ -40,6 +40,7 @@ QByteArray rowOf(const Table& table, std::size_t row, const std::vector<int>& ed
     constexpr auto borders =
         R"(\clbrdrt\brdrs\brdrw10\clbrdrl\brdrs\brdrw10\clbrdrb\brdrs\brdrw10\clbrdrr\brdrs\brdrw10)";
     const bool isHeading = int(row) < table.headingRows;
+    const bool keepsWithNext = table.keepWithNext && row + 1 == table.rows.size();
     const Row& cells = table.rows[row];
     QByteArray definition = R"(\trowd\trgaph57\trpaddl57\trpaddfl3\trpaddr57\trpaddfr3\trleft0\trrh250\trkeep)";
     if (isHeading) definition += "\\trhdr";
@@ -50,8 +51,8 @@ QByteArray rowOf(const Table& table, std::size_t row, const std::vector<int>& ed
         while (column + 1 < cells.size() && cells[column + 1].joinsLeft) ++column;
         definition.append(verticalMerge(table, row, first)).append("\\clvertalc").append(borders);
         definition.append("\\cellx").append(QByteArray::number(edges.at(column)));
-        contents.append(R"(\pard\plain\intbl)").append(run(cell.text, cell.bold, cell.align, table.size));
-        contents.append("\\cell");
+        contents.append(R"(\pard\plain\intbl)").append(keepsWithNext ? "\\keepn" : "");
+        contents.append(run(cell.text, cell.bold, cell.align, table.size)).append("\\cell");
     }
     return definition + '\n' + contents + "\\row\n";
 }
@@ -61,8 +62,13 @@ struct BlockWriter {
 
     QByteArray operator()(const Paragraph& paragraph) const {
         const QByteArray margin = QByteArray::number(paragraph.margin);
-        return R"(\pard\plain\sb)" + margin + "\\sa" + margin + (paragraph.keepWithNext ? "\\keepn" : "") +
-               run(paragraph.text, paragraph.bold, paragraph.align, paragraph.size) + "\\par\n";
+        QByteArray format = R"(\pard\plain\sb)" + margin + "\\sa" + margin + (paragraph.keepWithNext ? "\\keepn" : "");
+        QByteArray contents = run(paragraph.text, paragraph.bold, paragraph.align, paragraph.size);
+        if (const auto& [at, text] = paragraph.tabbed; !text.isEmpty()) {
+            format += "\\tx" + QByteArray::number(at);
+            contents += "\\tab " + escaped(text);
+        }
+        return format + contents + "\\par\n";
     }
 
     /// A tiny paragraph that starts a page: unlike a break character, it leaves no empty page after a full one.
