@@ -24,7 +24,8 @@ void sortByRegisterNumber(std::vector<SelectionRow>& rows) {
 std::vector<PeriodRow> distinctPeriods(const PeriodTables& tables) {
     std::vector periods = tables.periodList();
     std::ranges::stable_sort(periods, {}, &PeriodRow::period);
-    periods.erase(std::ranges::unique(periods, {}, &PeriodRow::period).begin(), periods.end());
+    const auto samePeriod = [](const PeriodRow& a, const PeriodRow& b) { return a.period == b.period; };
+    periods.erase(std::unique(periods.begin(), periods.end(), samePeriod), periods.end());
     return periods;
 }
 

@@ -100,6 +100,7 @@ void applyQuickMark(const QuickMark& quickMark, const MarkFacts& facts, std::spa
 void saveChoice(const Workstation& workstation, const QString& name, const std::vector<Organization>& fx5) {
     const QString path = joinPath(workstation.paths.start, name);
     std::vector<ChosenRow> rows;
+    rows.reserve(fx5.size());
     for (const Organization& organization : fx5) rows.push_back({organization});
     dbf::Table table = dbf::tableOf(path, rows);
 

@@ -41,8 +41,8 @@ std::vector<ListedTerm> listTermsWithMessages(const PeriodTables& tables) {
     const auto order = [](const RuleTerm& t) { return std::tie(t.kdok, t.kod, t.lr, t.prz, t.kform, t.kstr, t.kgr); };
     std::vector<ListedTerm> listed;
     for (const RuleTerm& term : tables.ownRows<RuleTerm>(order)) {
-        const auto own = std::ranges::equal_range(headers, ruleOf(term), {}, byRule);
-        if (!own.empty()) listed.push_back({term, own.front().soob});
+        const auto own = std::ranges::lower_bound(headers, ruleOf(term), {}, byRule);
+        if (own != headers.end() && ruleOf(*own) == ruleOf(term)) listed.push_back({term, own->soob});
     }
     return listed;
 }

@@ -85,7 +85,7 @@ ExchangeSet exchangeSet(const PeriodTables& tables, const QString& shifr) {
     return set;
 }
 
-void writeSet(ExchangeSet set, const QString& folder, FileSystem& files) {
+void writeSet(ExchangeSet&& set, const QString& folder, FileSystem& files) {
     Transaction transaction(folder, files);
     for (auto& [name, table] : set) dbf::save(transaction, joinPath(folder, name), std::move(table));
     transaction.commit();
@@ -101,7 +101,7 @@ GroupCount countGroup(const PeriodTables& tables, const QString& shifr) {
     return count;
 }
 
-std::vector<ArchiveEntry> archiveEntries(ExchangeSet set, std::map<QString, QByteArray> documents, FormSet formSet) {
+std::vector<ArchiveEntry> archiveEntries(ExchangeSet&& set, std::map<QString, QByteArray> documents, FormSet formSet) {
     std::map files = std::move(documents);
     for (auto& [name, table] : set) files[name] = std::move(table).toFile(false);
     std::vector<ArchiveEntry> entries;

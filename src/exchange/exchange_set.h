@@ -11,7 +11,7 @@ using ExchangeSet = std::map<QString, dbf::Table>;
 ExchangeSet exchangeSet(const PeriodTables& tables, const QString& shifr);
 
 /// Replaces the folder's tables of the same names, all or none.
-void writeSet(ExchangeSet set, const QString& folder, FileSystem& files);
+void writeSet(ExchangeSet&& set, const QString& folder, FileSystem& files);
 
 struct GroupCount {
     int group = 0;      ///< the period's organizations with the group code
@@ -25,6 +25,6 @@ struct ArchiveEntry {
 };
 
 /// What the archive holds, in its order: the tables of the form set and the documents that were made for them.
-std::vector<ArchiveEntry> archiveEntries(ExchangeSet set, std::map<QString, QByteArray> documents, FormSet formSet);
+std::vector<ArchiveEntry> archiveEntries(ExchangeSet&& set, std::map<QString, QByteArray> documents, FormSet formSet);
 
 }  // namespace korvint

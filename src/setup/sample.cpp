@@ -158,6 +158,7 @@ Sheet ministryOwnForm(Period period) {
 void fillPeriod(PeriodChange& change, int firstYear, bool isNewest) {
     const std::vector organizations = sampleOrganizations(change);
     std::vector<Organization> rows;
+    rows.reserve(organizations.size());
     for (const SampleOrganization& organization : organizations) rows.push_back(organization.row);
     change.create(rows);
 

@@ -10,8 +10,8 @@ Sources::Sources(const PeriodTables& target, const PeriodTables& last)
       same(target.of(period().sameLastYear())),
       annual(target.of(period().lastAnnual())),
       directory(target.organizations()) {
-    const auto repeated = std::ranges::unique(directory, {}, &Organization::key);
-    directory.erase(repeated.begin(), repeated.end());
+    const auto sameKey = [](const Organization& a, const Organization& b) { return a.key == b.key; };
+    directory.erase(std::unique(directory.begin(), directory.end(), sameKey), directory.end());
 }
 
 EarlierRows::EarlierRows(const Rows& rows) {

@@ -32,7 +32,8 @@ TEST(Grid, IsWorkedByKeyboard) {
     Sheet sheet;
     play([&] { sheet.edit(); },
          [&](User& user) {
-             user.types("1234567\t-2x0\t").hits(Qt::Key_Delete).hits(Qt::Key_Right).types("8\n");
+             user.types("1234567\t-2x0\t").hits(Qt::Key_Delete).hits(Qt::Key_Right).types("8").hits(Qt::Key_Up);
+             user.hits(Qt::Key_Space).types("\n").hits(Qt::Key_Down);
              EXPECT_THAT(user.rows(), ElementsAre("1|1 234 567|-20", "2||8", "3||"));
              EXPECT_EQ(sheet.changes, 3);
              user.types("9").hits(Qt::Key_Up).types("4").hits(Qt::Key_Right).types("1").hits(Qt::Key_Escape);

@@ -41,6 +41,7 @@ print::Report reportOver(const std::vector<Row>& rows) {
 
 print::Report withBlankMarks(const std::vector<Organization>& organizations) {
     std::vector<EntryMarks> fp5;
+    fp5.reserve(organizations.size());
     for (const Organization& row : organizations) fp5.push_back({row, blanks(7), blanks(8), blanks(8)});
     return reportOver(fp5);
 }

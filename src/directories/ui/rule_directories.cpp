@@ -116,8 +116,8 @@ void spryvkod1(const Workstation& workstation) {
     forms::Grid* lower =
         addView(dialog, "Строки кода увязки", termColumns(TableColumns<RuleTerm>{terms.first, f15}, "Лево-право"));
     upper->onMove = [&] {
-        const auto own = std::ranges::equal_range(terms.second, ruleOf(f10[upper->currentRow()]), {}, ruleOf<RuleTerm>);
-        f15.assign(own.begin(), own.end());
+        f15 = terms.second;
+        std::erase_if(f15, [&](const RuleTerm& term) { return ruleOf(term) != ruleOf(f10[upper->currentRow()]); });
         lower->setRowCount(f15.size());
     };
     upper->setRowCount(f10.size());

@@ -94,8 +94,9 @@ DocumentDescription p_pw15svn(const DocumentContext& context, std::span<const Su
 std::vector<PrintedLine> fundSummaryLines(const PeriodTables& tables, std::span<const Organization> group,
                                           OrgKey chosen) {
     std::vector lines = rowsOfGroup(tables.report(Form::InnovationFund), group, chosen);
-    for (PrintedLine& own : std::ranges::stable_partition(lines, std::logical_not(), &PrintedLine::pri)) {
-        own.nstr = "ВСЕГО";
+    std::ranges::stable_sort(lines, {}, &PrintedLine::pri);
+    for (PrintedLine& line : lines) {
+        if (line.pri) line.nstr = "ВСЕГО";
     }
     return lines;
 }

@@ -224,6 +224,11 @@ bool Grid::toggleMark() {
     return model_->setData(cell, column->marked(currentRow()) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
+/// A stray blank must not wipe out a number.
+bool Grid::takesSpace() {
+    return toggleMark() || model_->columns[currentIndex().column()].alignment == Qt::AlignRight;
+}
+
 void Grid::keyPressEvent(QKeyEvent* event) {
     const bool hasCell = currentIndex().isValid();
     if (isEnter(*event) && onActivate) {
@@ -234,7 +239,7 @@ void Grid::keyPressEvent(QKeyEvent* event) {
         model_->setData(currentIndex(), QString(), Qt::EditRole);
     } else if (event->matches(QKeySequence::Paste) && edit(currentIndex(), AllEditTriggers, nullptr)) {
         QCoreApplication::sendEvent(indexWidget(currentIndex()), event);
-    } else if (!(hasCell && event->key() == Qt::Key_Space && toggleMark())) {
+    } else if (!(hasCell && event->key() == Qt::Key_Space && takesSpace())) {
         QTableView::keyPressEvent(event);
     }
 }

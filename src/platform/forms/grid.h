@@ -55,6 +55,7 @@ private:
     int firstEditableColumn(int from) const;
     void moveOn();
     bool toggleMark();
+    bool takesSpace();
 
     GridModel* model_;
     bool rowsFit_ = true;  ///< the heights of wrapped rows suit the columns as they are now

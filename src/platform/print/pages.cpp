@@ -143,6 +143,7 @@ Pages paginate(const Layout& layout, const Report& report) {
     const QRect body = QRect({}, pages.size).marginsRemoved(pageMargins);
     Ruler ruler(layout, body);
     std::vector<Strip> strips;
+    strips.reserve(bands.size());
     for (const Band& band : bands) strips.push_back(ruler.measure(band));
     pages.sheets = fillSheets(std::move(strips), body);
     numberSheets(pages, body);

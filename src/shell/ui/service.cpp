@@ -39,6 +39,7 @@ void ydalpus(const Workstation& workstation) {
 void ydvoen(const Workstation& workstation, DuplicateCheck mode) {
     const std::vector duplicates = duplicateLines(workstation.read());
     std::vector<QStringList> rows;
+    rows.reserve(duplicates.size());
     for (const auto& [key, kstr, form, npr] : duplicates) {
         rows.push_back({formLabel(form), kstr.text(), key.nopr.text(), key.noprv.text(), npr});
     }
