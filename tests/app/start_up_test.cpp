@@ -1,37 +1,13 @@
-#include "app/start_up.h"
-
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenuBar>
 
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
+#include "program.h"
 #include "shell/installation_settings.h"
-#include "support/test_installation.h"
-#include "support/user.h"
 
 namespace korvint {
 namespace {
-
-/// Starts the program afresh in the installation directory, or in another one.
-void start(TestInstallation& site, const std::function<void(User&)>& script, const QString& directory = "korv") {
-    site.workstation.paths = {.start = joinPath(site.root(), directory)};
-    site.workstation.current = {};
-    site.workstation.settings = {};
-    play([&] { runProgram(site.workstation); }, script);
-}
-
-User& logIn(User& user) {
-    return user.sees("Введите пароль").types("ok\n").sees("Выберите отчетный период");
-}
-
-void quit(User& user) {
-    user.chooses("Выход").answers("Вы действительно хотите закончить работу с программой?", "Да");
-}
-
-QMenuBar& menuOf(QWidget& window) {
-    return *dynamic_cast<QMainWindow&>(window).menuBar();
-}
 
 std::vector<qsizetype> barCounts(const User& user) {
     std::vector<qsizetype> counts;
@@ -64,7 +40,7 @@ TEST(StartUp, RunsFromThePasswordToQuitting) {
 
 TEST(StartUp, TheFullMenuOffersTheMinistrysFormByThePeriodChosenFirst) {
     TestInstallation site(Variant::Ministry, {{2013, 3}, {2013, 4}});
-    patchFile(joinPath(site.root(), "korv/korvint.ini"), "menu = s", "menu = o");
+    switchToFullMenu(site);
     for (const auto& period : {std::pair{"сентябрь", 15}, std::pair{"декабрь", 16}}) {
         start(site, [&](User& user) {
             logIn(user).selects(period.first).types("\n");
