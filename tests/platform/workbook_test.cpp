@@ -83,6 +83,14 @@ TEST_F(Workbooks, OtherProgramsReadTheSameFromBothFormats) {
     EXPECT_EQ(runPython(printLooks, {paths[0], folder.filePath("saved.xlsx")}), looks + looks);
 }
 
+TEST_F(Workbooks, APictureInTheFooterIsLeftOut) {
+    const Workbook workbook = readTemplate(saved("logo.xlt", R"(<Workbook><Worksheet Name="1"><WorksheetOptions>
+        <PageSetup><Footer Data="&amp;L&amp;G&amp;C&amp;P&amp;R&amp;[Picture]"/></PageSetup>
+        </WorksheetOptions></Worksheet></Workbook>)"));
+    EXPECT_EQ(workbook.sheets()[0].page.footer, "&L&C&P&R");
+    EXPECT_FALSE(toXlsx(workbook).isEmpty());
+}
+
 TEST_F(Workbooks, FractionsKeepTheirPointUnderARussianLocale) {
     runTool("localedef", {"-i", "ru_RU", "-f", "CP1251", folder.filePath("ru_RU")});
     qputenv("LOCPATH", qUtf8Printable(folder.path()));
@@ -128,7 +136,9 @@ TEST_F(Workbooks, AnUnusableTemplateIsNamed) {
     for (const QByteArray& bad :
          {QByteArray(), QByteArray("<html/>"), toXls(filled()), good.chopped(20), with("Первый", "Второй лист"),
           with("Первый", "1/2"), with("MergeAcross=\"1\"", "MergeAcross=\"2147483647\""),
-          with("Row ss:Index=\"2\"", "Row ss:Index=\"0\""), QByteArray("<a>").repeated(100'000)}) {
+          with("Row ss:Index=\"2\"", "Row ss:Index=\"0\""),
+          with("</Table>", R"(<Row ss:Span="9999"><Cell ss:MergeDown="9999" ss:MergeAcross="200"/></Row></Table>)"),
+          QByteArray("<a>").repeated(100'000)}) {
         EXPECT_THAT(failureOf([&] { readTemplate(saved("bad.xlt", bad)); }), HasSubstr("bad.xlt поврежден"));
     }
     EXPECT_THAT(failureOf([&] { readTemplate(folder.filePath("none.xlt")); }), HasSubstr("none.xlt"));

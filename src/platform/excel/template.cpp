@@ -10,8 +10,9 @@
 namespace korvint::excel {
 namespace {
 
-/// A template is a heading, not a data set: what lies beyond this row is damage.
+/// A template is a heading, not a data set: what lies beyond this row is damage, and so are more cells on a sheet.
 constexpr int lastTemplateRow = 10'000;
+constexpr std::int64_t mostTemplateCells = 200'000;
 
 /// Hands `visit` every child of that name with its number, once for each number that its "Span" covers.
 void forEachNumbered(const XmlElement& table, const char* name, int limit, auto&& visit) {
@@ -34,13 +35,16 @@ void readValue(const XmlElement& data, Position at, Sheet& sheet) {
     }
 }
 
-void readRow(const XmlElement& element, int row, const TemplateStyles& styles, Sheet& sheet) {
+/// `room` is how many cells the sheet may still describe, the merged ones included.
+void readRow(const XmlElement& element, int row, const TemplateStyles& styles, Sheet& sheet, std::int64_t& room) {
     if (element.number("Height", 0) > 0) sheet.setRowHeight(row, element.number("Height", 0));
     int column = 1;
     for (const XmlElement* cell : element.all("Cell")) {
         column = cell->count("Index", column);
         const int lastRow = std::min(row + cell->count("MergeDown", 0), lastTemplateRow);
         const Range range({row, column}, {lastRow, column + cell->count("MergeAcross", 0)});
+        room -= std::int64_t{range.bottom - range.top + 1} * (range.right - range.left + 1);
+        if (room < 0) throw Failure("На листе «" + sheet.name() + "» слишком много ячеек.");
         readValue(cell->child("Data"), {row, column}, sheet);
         if (const auto own = styles.of(*cell) ? styles.of(*cell) : styles.of(element)) {
             sheet.restyle(range, [&](Style& style) { style = *own; });
@@ -54,8 +58,16 @@ void readTable(const XmlElement& table, const TemplateStyles& styles, Sheet& she
     forEachNumbered(table, "Column", Sheet::maxColumns, [&](const XmlElement& element, int column) {
         sheet.setColumn(column, element.number("Width", Column{}.width), styles.of(element).value_or(styles.normal()));
     });
+    std::int64_t room = mostTemplateCells;
     forEachNumbered(table, "Row", lastTemplateRow,
-                    [&](const XmlElement& element, int row) { readRow(element, row, styles, sheet); });
+                    [&](const XmlElement& element, int row) { readRow(element, row, styles, sheet, room); });
+}
+
+/// Pictures are not taken from a template, and libxlsxwriter frees memory twice over a footer that names a missing one.
+QString withoutPictures(QString footer) {
+    static const QRegularExpression picture(R"(&+(G|\[Picture\]))");
+    while (footer.contains(picture)) footer.remove(picture);
+    return footer;
 }
 
 PageSetup readOptions(const XmlElement& options) {
@@ -68,7 +80,7 @@ PageSetup readOptions(const XmlElement& options) {
     page.top = margins.number("Top", page.top);
     page.right = margins.number("Right", page.right);
     page.bottom = margins.number("Bottom", page.bottom);
-    page.footer = setup.child("Footer").attribute("Data");
+    page.footer = withoutPictures(setup.child("Footer").attribute("Data"));
     if (options.has("FreezePanes")) page.frozenRows = options.child("SplitHorizontal").text.toUShort();
     page.showsGrid = !options.has("DoNotDisplayGridlines");
     return page;
@@ -111,7 +123,7 @@ std::vector<Sheet> readSheets(const XmlElement& workbook, const QString& path) t
     for (const XmlElement* element : workbook.all("Worksheet")) sheets.push_back(readSheet(*element, styles));
     return sheets;
 } catch (const Failure&) {
-    refuse(path);  // a cell outside any sheet
+    refuse(path);  // a cell outside any sheet, or too many cells
 }
 
 }  // namespace
