@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/base/failure.h"
 #include "platform/files/paths.h"
 #include "support/test_files.h"
 #include "support/testing.h"
@@ -18,8 +19,10 @@ struct Scene {
         for (const char* name : {"B1/ONE.DBF", "B1/two.dbf", "gone.dbf"}) writeFile(dir.filePath(name), "old contents");
     }
 
-    void commit() {
-        Transaction transaction(dir.path(), files);
+    void commit() { commit(files); }
+
+    void commit(FileSystem& disk) const {
+        Transaction transaction(dir.path(), disk);
         for (const char* name : {"b1/one.dbf", "B1/two.dbf", "B2/ivs/new.dbf"}) {
             transaction.put(dir.filePath(name), "the new contents");
         }
@@ -79,6 +82,18 @@ TEST(Transaction, AFailureAtAnyOperationLeavesAllOrNothingAndSaysWhich) {
     }
 }
 
+TEST(Transaction, ASwitchThatIsMadeButReportedAsFailedIsCarriedOut) {
+    struct LostReply : FileSystem {
+        void replace(const QString& from, const QString& to) override {
+            FileSystem::replace(from, to);
+            if (to.endsWith("korvint.commit")) throw Failure("Сеть недоступна");
+        }
+    } files;
+    Scene scene;
+    scene.commit(files);
+    EXPECT_EQ(scene.settled(), committedFiles());
+}
+
 TEST(Transaction, APowerCutAtAnyOperationLeavesAllOrNothing) {
     std::set<bool> outcomes;
     for (int n = 1;; ++n) {
@@ -100,6 +115,7 @@ TEST(Transaction, AReaderThatCannotWriteNeverSeesHalfACommit) {
         failureOf([&] { scene.commit(); });
         if (!scene.files.hasFailed()) break;
         const Snapshot reader(scene.dir.path(), scene.files);
+        EXPECT_EQ(failureOf([&] { FolderLock(scene.dir.path(), FolderLock::Mode::Shared); }), "") << "another reader";
         const bool isNew = !reader.exists(scene.dir.filePath("gone.dbf"));
         for (const char* name : {"B1/one.dbf", "B1/two.dbf"}) {
             EXPECT_EQ(reader.read(scene.dir.filePath(name)), isNew ? "the new contents" : "old contents") << n;

@@ -31,6 +31,16 @@ void checkReplaceable(const QString& path) {
     }
 }
 
+/// A network may report a failure for a renaming that it has done. To discard the staged files then would leave a
+/// record of which only the removals can be carried out.
+void makeSwitch(FileSystem& files, const QString& plan, const QString& commit) {
+    try {
+        files.replace(plan, commit);
+    } catch (const Failure&) {
+        if (!QFileInfo::exists(commit)) throw;
+    }
+}
+
 }  // namespace
 
 QString Journal::planPath() const {
@@ -46,7 +56,7 @@ void Journal::commit(const std::vector<FileChange>& changes) {
     if (plan.empty()) return;
     try {
         prepare(plan, changes);
-        files_.replace(planPath(), commitPath());
+        makeSwitch(files_, planPath(), commitPath());
     } catch (const Failure&) {
         try {
             discard(plan);
@@ -152,6 +162,7 @@ void Journal::finish(const Plan& plan) {
 }
 
 void Journal::discard(const Plan& plan) {
+    if (!QFileInfo::exists(planPath())) return;  // nothing is staged yet, or the switch may have been made after all
     for (auto step = plan.rbegin(); step != plan.rend(); ++step) {
         if (step->action == Action::Put) files_.remove(stagedPath(step->path));
         if (step->action == Action::MakeFolder && QDir(step->path).isEmpty()) files_.remove(step->path);

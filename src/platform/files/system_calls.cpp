@@ -50,6 +50,8 @@ bool tryLock(Handle handle, bool exclusive) {
 }
 
 void closeLock(Handle handle) {
+    OVERLAPPED start{};
+    UnlockFileEx(reinterpret_cast<HANDLE>(handle), 0, 1, 0, &start);  // closing alone frees it only after a while
     CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 

@@ -17,6 +17,15 @@ QString onDisk(const QString& path) {
     return findPath(QFileInfo(path).absoluteFilePath());
 }
 
+void tryToRecover(Journal& journal, const QString& root) {
+    try {
+        const FolderLock writing(root, FolderLock::Mode::Exclusive);
+        journal.recover();
+    } catch (const Failure&) {
+        // A reader that may not write reads the staged files; the next writer reports the failure.
+    }
+}
+
 }  // namespace
 
 Snapshot::Snapshot(const QString& root, FileSystem& files) : Snapshot(root, files, FolderLock::Mode::Shared) {}
@@ -28,13 +37,10 @@ Snapshot::Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode
         journal_.recover();
         return;
     }
-    lock_.emplace(onDisk(root), FolderLock::Mode::Exclusive);
-    try {
-        journal_.recover();
-    } catch (const Failure&) {
-        // A reader that may not write sees the commit as finished; the next writer reports the failure.
-        for (FileChange& change : journal_.unfinishedChanges()) stage(std::move(change));
-    }
+    lock_.reset();
+    tryToRecover(journal_, onDisk(root));
+    lock_.emplace(onDisk(root), mode);
+    for (FileChange& change : journal_.unfinishedChanges()) stage(std::move(change));
 }
 
 const FileChange* Snapshot::staged(const QString& path) const {
