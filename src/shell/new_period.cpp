@@ -88,10 +88,12 @@ void copyLinesAndRules(PeriodChange& change, const PeriodTables& last) {
 /// A directory that is there already keeps its layout, and its keys of the year before last are not moved on.
 void copyOrganizations(PeriodChange& change, const PeriodTables& last) {
     const bool isRefill = change.has(Organization::table);
-    dbf::Table table = (isRefill ? change : last).open(Organization::table);
+    const dbf::Table source = last.open(Organization::table);
+    source.checkRecordCount();
+    dbf::Table table = isRefill ? change.open(Organization::table) : source;
     if (isRefill) {
         table.clear();
-        table.appendFrom(last.open(Organization::table));
+        table.appendFrom(source);
     }
     table.pack();
     stampAll(table, change.period().stamp());

@@ -12,11 +12,20 @@ namespace {
 
 std::vector<TableId> examinedTables(Edition edition, RepairScope scope) {
     using enum TableId;
-    std::vector tables = {f0250101, f0250102, f0250103, f0250105, f0250113, f0250116, f0250118,
-                          f0250121, f0250104, f0250110, f0250111, f0250114, f0250115};
-    if (scope == RepairScope::FixedFolder) tables.erase(std::ranges::find(tables, f0250104), tables.end());
+    std::vector tables = {f0250101, f0250102, f0250103, f0250105, f0250113, f0250116, f0250118, f0250121};
+    if (scope == RepairScope::CurrentPeriod) {
+        tables.insert(tables.end(), {f0250104, f0250110, f0250111, f0250114, f0250115, f02501p0, f0250106, f0250107,
+                                     f0250108, f0250109, f0250119});
+    }
     if (edition == Edition::From2012) std::erase(tables, f0250118);
     return tables;
+}
+
+/// A table that came through an exchange has fewer fields than a period's own.
+std::vector<dbf::Tag> tagsThatFit(std::vector<dbf::Tag> tags, const dbf::Table& table) {
+    const auto isMissing = [&](const dbf::KeyPart& part) { return !table.findColumn(part.field); };
+    std::erase_if(tags, [&](const dbf::Tag& tag) { return std::ranges::any_of(tag.parts, isMissing); });
+    return tags;
 }
 
 }  // namespace
@@ -27,9 +36,10 @@ std::vector<RepairTarget> repairTargets(const Workstation& workstation, RepairSc
     const QString folder = isFixed ? root : joinPath(root, workstation.current.period.directoryName());
     std::vector<RepairTarget> targets;
     for (const TableId id : examinedTables(workstation.current.edition(), scope)) {
-        const QString path = findPath(joinPath(folder, fileName(id)));
-        if (QFile::exists(path)) targets.push_back({id, path, root});
+        targets.push_back({findPath(joinPath(folder, fileName(id))), root, tagsOf(id)});
     }
+    if (!isFixed) targets.push_back({findPath(joinPath(root, "f0250100.dbf")), root});
+    std::erase_if(targets, [](const RepairTarget& target) { return !QFile::exists(target.path); });
     return targets;
 }
 
@@ -47,7 +57,9 @@ void mendRecordCount(const RepairTarget& target, FileSystem& files) {
     Transaction transaction(target.lockRoot, files);
     QByteArray file = transaction.read(target.path);
     if (const auto header = dbf::readHeader(file)) dbf::writeRecordCount(file, header->recordsInFile);
-    dbf::save(transaction, target.path, dbf::Table::parse(target.path, std::move(file)), tagsOf(target.id));
+    dbf::Table table = dbf::Table::parse(target.path, std::move(file));
+    const std::vector tags = tagsThatFit(target.tags, table);
+    dbf::save(transaction, target.path, std::move(table), tags);
     transaction.commit();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/workstation.h"
+#include "platform/dbf/index_keys.h"
 
 // The repair of tables whose header counts other records than the file holds.
 namespace korvint {
@@ -9,9 +10,9 @@ enum class RepairScope { CurrentPeriod, FixedFolder };
 
 /// A table file to examine.
 struct RepairTarget {
-    TableId id;
     QString path;
     QString lockRoot;
+    std::vector<dbf::Tag> tags;
 };
 
 /// The tables of the scope whose files exist, in the order in which they are examined.

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "model/layouts.h"
+#include "platform/dbf/header.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 #include "shell/ui/period_dialog.h"
@@ -240,6 +241,16 @@ TEST(NewPeriod, ChangesNothingWhenItCannotFinish) {
     const auto withoutDirectory = filesUnder(site.root());
     EXPECT_THAT(failureOf([&] { buildNext(site); }), HasSubstr("f0250105"));
     EXPECT_EQ(filesUnder(site.root()), withoutDirectory);
+}
+
+TEST(NewPeriod, DoesNotDropTheRowsThatAWrongRecordCountHides) {
+    TestInstallation site;
+    site.add({organization({"1"}, "Завод")});
+    site.add(Balance, {"1"}, {{"110", {1, 2}}, {"300", {1, 2}}});
+    QByteArray file = readFile(site.pathOf(tableOf(Balance)));
+    dbf::writeRecordCount(file, 1);
+    writeFile(site.pathOf(tableOf(Balance)), file);
+    EXPECT_THAT(failureOf([&] { buildNext(site); }), AllOf(HasSubstr("f0250101"), HasSubstr("Исправление сбойных")));
 }
 
 TEST(PeriodDialog, AsksTwiceBuildsOnceAndNamesTheMissingForms) {

@@ -1,5 +1,8 @@
 #include "shell/ui/service.h"
 
+#include "model/layouts.h"
+#include "model/row_parts.h"
+#include "platform/dbf/header.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 #include "support/test_installation.h"
@@ -8,9 +11,9 @@
 namespace korvint {
 namespace {
 
-void setRecordCount(const QString& path, char count) {
+void setRecordCount(const QString& path, int count) {
     QByteArray file = readFile(path);
-    file[4] = count;
+    dbf::writeRecordCount(file, count);
     writeFile(path, file);
 }
 
@@ -75,12 +78,32 @@ TEST(Repair, AsksForEachWrongCountAndRebuildsTheIndex) {
     EXPECT_EQ(runTool("index_dump", {"--type=char", index, "TAG1"}), "110 1\n120 2\n");
 }
 
+TEST(Repair, ReachesEveryTableThatAWrongCountKeepsFromBeingWritten) {
+    TestInstallation site;
+    QStringList paths;
+    for (const TableId id : tablesOf(Edition::From2012, Variant::Ministry)) paths << site.pathOf(id);
+    paths << joinPath(site.workstation.paths.us(), "f0250100.dbf");
+    for (const QString& path : paths) setRecordCount(path, 9999);
+    for (const RepairTarget& target : repairTargets(site.workstation, RepairScope::CurrentPeriod)) {
+        mendRecordCount(target, site.files);
+    }
+    for (const QString& path : paths) EXPECT_EQ(failureOf([&] { dbf::Table::parse(path, readFile(path)); }), "");
+}
+
 TEST(Repair, ExaminesOnlyTheReportTablesOfTheFixedFolder) {
     TestInstallation site;
     for (const char* name : {"korv/SV/F0250121.DBF", "korv/SV/f0250104.dbf"})
         writeFile(joinPath(site.root(), name), "x");
+    const QString received = joinPath(site.root(), "korv/SV/f0250105.dbf");  // without the field of the first tag
+    writeFile(received, dbf::tableOf<KeyedRow>(received, {{{"1"}}}).toFile(false));
+    setRecordCount(received, 9);
     play([&] { ydalsboj(site.workstation, RepairScope::FixedFolder); },
-         [](User& user) { user.reads("F0250121.DBF не DBF").reads("Операция завершена"); });
+         [](User& user) {
+             user.answers("f0250105.dbf\nИсправить файл?", "Да")
+                 .reads("F0250121.DBF не DBF")
+                 .reads("Операция завершена");
+         });
+    EXPECT_EQ(dbf::Table::parse(received, readFile(received)).recordCount(), 1);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ Failure notATable(const QString& path) {
 
 Failure wrongRecordCount(const QString& path) {
     return Failure("Число записей в заголовке файла " + shownPath(path) +
-                   " не соответствует его размеру. Выполните \"Исправление сбойных файлов\" в меню \"Сервис\".");
+                   " не соответствует его размеру. Выполните \"Исправление сбойных файлов\" в меню \"Сервис\" или "
+                   "восстановите файл из копии.");
 }
 
 }  // namespace
@@ -111,8 +112,12 @@ void Table::readColumns() {
     }
 }
 
-QByteArray Table::toFile(bool hasIndex) && {
+void Table::checkRecordCount() const {
     if (miscounted_) throw wrongRecordCount(path_);
+}
+
+QByteArray Table::toFile(bool hasIndex) && {
+    checkRecordCount();
     const QDate today = QDate::currentDate();
     file_[1] = static_cast<char>(file_.at(0) == ownType ? today.year() % 100 : today.year() - 1900);
     file_[2] = static_cast<char>(today.month());

@@ -23,7 +23,9 @@ public:
     Table(QString path, std::span<const Field> fields);
     static Table parse(QString path, QByteArray file);
 
-    /// The file to write. Fails for a table that was read with a wrong record count.
+    /// Fails when the file held records that its header does not count: those are not read.
+    void checkRecordCount() const;
+    /// The file to write; checks the record count.
     QByteArray toFile(bool hasIndex) &&;
 
     const QString& path() const { return path_; }
