@@ -8,8 +8,8 @@
 namespace korvint {
 namespace {
 
-constexpr Code<5> enterpriseHolding = "101";
-constexpr OrgKey ministryTotal{"900"};
+constexpr Code<5> enterpriseHolding = "70101";
+constexpr OrgKey ministryTotal{"70900"};
 constexpr auto ministryHead = "В.Н. Ковальчук";
 constexpr auto ministryAccountant = "Т.С. Лисовская";
 
@@ -28,10 +28,10 @@ struct Slip {
 };
 
 constexpr std::array<Slip, 4> slips = {{
-    {{"101", " 3"}, Form::Balance, "250", sumk, 90},
-    {{"104"}, Form::Balance, "290", sumn, -18},
-    {{"203"}, Form::ProfitLoss, "010", 1, 100},
-    {{"302"}, Form::CashFlow, "130", 0, 27},
+    {{"70101", " 3"}, Form::Balance, "250", sumk, 90},
+    {{"70104"}, Form::Balance, "290", sumn, -18},
+    {{"70203"}, Form::ProfitLoss, "010", 1, 100},
+    {{"70302"}, Form::CashFlow, "130", 0, 27},
 }};
 
 QString person(int number) {
@@ -74,8 +74,8 @@ Organization organizationOf(const QStringList& cells, Stamp stamp) {
     Organization row{.stamp = stamp, .key = {Code<5>(cells[0]), Code<2>(cells[1].rightJustified(2))}};
     row.prin = row.key == ministryTotal ? "s" : " ";
     row.npp = cells[1].toInt();
-    row.noysl = cells[0].left(1) + '.' + cells[0].mid(1) + '.' + cells[1];
-    row.shifr = cells[0];
+    row.shifr = cells[0].right(3);
+    row.noysl = row.shifr.left(1) + '.' + row.shifr.mid(1) + '.' + cells[1];
     row.nprf = row.npr = cells[8];
     row.kotr = Code<2>(cells[2]);
     row.kypr = Code<2>(cells[3]);

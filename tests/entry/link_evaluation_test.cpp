@@ -322,9 +322,9 @@ TEST(StarterRules, FindExactlyTheSlipsOfTheSample) {
     QStringList found = evaluated(site, CheckMode::Publication);
     for (QString& row : found) row = row.section(' ', 0, 1) + ' ' + row.section(' ', -1);
     // 405 and 900 have never had a report, so they get the two notices.
-    EXPECT_THAT(found, ElementsAre("101/3 1-7 -90", "104/ 0-2 -18", "104/ 1-8 -18", "104/ 1-10 18", "203/ 0-20 100",
-                                   "203/ 2-2 -100", "302/ 4-21 27", "302/ 5-1 -27", "405/ 0-14 0", "405/ 0-16 0",
-                                   "900/ 0-14 0", "900/ 0-16 0"));
+    EXPECT_THAT(found, ElementsAre("70101/3 1-7 -90", "70104/ 0-2 -18", "70104/ 1-8 -18", "70104/ 1-10 18",
+                                   "70203/ 0-20 100", "70203/ 2-2 -100", "70302/ 4-21 27", "70302/ 5-1 -27",
+                                   "70405/ 0-14 0", "70405/ 0-16 0", "70900/ 0-14 0", "70900/ 0-16 0"));
 }
 
 }  // namespace

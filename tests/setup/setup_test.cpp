@@ -43,7 +43,7 @@ Amount amountOf(const TestInstallation& site, Form form, OrgKey key, LineCode li
 TEST(Sample, BalancesCarriesForwardAndHoldsTheEnterprise) {
     TestInstallation ministry(TestInstallation::Sample(), Variant::Ministry);
     const TestInstallation enterprise(TestInstallation::Sample(), Variant::Enterprise);
-    const OrgKey holding{"101"};
+    const OrgKey holding{"70101"};
     EXPECT_EQ(ministry.workstation.current.period, (Period{2024, 2}));
     EXPECT_EQ(ministry.stored(Form::Equity, holding), enterprise.stored(Form::Equity, holding));
 
@@ -58,7 +58,7 @@ TEST(Sample, OlderReportsBalanceAndAgreeBetweenTheirForms) {
     for (const Period period : {Period{2007, 4}, Period{2010, 4}}) {
         site.choose(period);
         const auto amount = [&](Form form, LineCode line, std::size_t place) {
-            const Amount found = amountOf(site, form, {"101"}, line, place);
+            const Amount found = amountOf(site, form, {"70101"}, line, place);
             EXPECT_GT(found, 0) << period.god << ", form " << formNumber(form) << ", line " << line.bytes();
             return found;
         };
@@ -74,7 +74,7 @@ TEST(Sample, OlderReportsBalanceAndAgreeBetweenTheirForms) {
             return evaluateLinks(site.workstation.read(), {CheckMode::LinksOnly, fx5}).mismatches.size();
         };
         EXPECT_EQ(mismatches(), 0);
-        site.add(Form::Balance, {"101"}, {{"150", {0, 1}}});
+        site.add(Form::Balance, {"70101"}, {{"150", {0, 1}}});
         EXPECT_EQ(mismatches(), 1);
     }
 }
