@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "directories/organization_list.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 
@@ -72,10 +73,7 @@ bool isListed(const Organization& organization) {
 
 std::vector<QualityList> qualityLists(std::span<const Organization> fs5, CheckedFor purpose) {
     using enum QualityList::Field;
-    const auto named = [&](const QString& fragment) {
-        return selectFrom(fs5,
-                          [&](const Organization& row) { return row.nprf.contains(fragment, Qt::CaseInsensitive); });
-    };
+    const auto named = [&](const QString& fragment) { return organizationsWith(fs5, &Organization::nprf, fragment); };
     const std::vector consolidated = named("свод");
     std::vector<QualityList> lists{
         {"Признак убытия .T.(не печатаются в справочнике)", {noysl, pryb, npr}, selectFrom(fs5, &Organization::pryb)},

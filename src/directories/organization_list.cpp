@@ -10,12 +10,17 @@ std::vector<Organization> organizationsForEntry(const PeriodTables& tables) {
     return organizations;
 }
 
-std::vector<Organization> searchOrganizations(std::span<const Organization> organizations, const QString& fragment) {
-    const auto field = fragment.contains('.') ? &Organization::noysl : &Organization::npr;
+std::vector<Organization> organizationsWith(std::span<const Organization> organizations, QString Organization::*field,
+                                            const QString& fragment) {
     std::vector<Organization> found;
     std::ranges::copy_if(organizations, std::back_inserter(found),
                          [&](const Organization& row) { return (row.*field).contains(fragment, Qt::CaseInsensitive); });
     return found;
+}
+
+std::vector<Organization> searchOrganizations(std::span<const Organization> organizations, const QString& fragment) {
+    return organizationsWith(organizations, fragment.contains('.') ? &Organization::noysl : &Organization::npr,
+                             fragment);
 }
 
 int rowOf(std::span<const Organization> organizations, OrgKey key) {

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "directories/organization_changes.h"
 #include "platform/files/paths.h"
 #include "support/test_installation.h"
 #include "support/user.h"
@@ -99,6 +100,22 @@ TEST(Directory, TabGoesFromTheSearchBoxOverTheListToTheButtons) {
         EXPECT_EQ(user.field("Наименование").text(), "Институт");
         user.presses("Выход");
     });
+}
+
+TEST(Directory, SaysWhenAnotherWorkstationHasDeletedWhatIsBeingChanged) {
+    TestInstallation site;
+    addOrganizations(site);
+    inDirectory(site, [&](User& user) {
+        user.selects("Институт").types("\n").fills("Наименование", "Академия");
+        user.does(
+            [&] { site.workstation.commit([](PeriodChange& change) { deleteOrganization(change, institute); }); });
+        user.presses("Сохранить").reads("больше нет этой организации");
+        EXPECT_EQ(user.field("Наименование").text(), "Академия");
+        user.presses("Выход").answers("сохранить изменения?", "Нет");
+        user.presses("Изменить номер").fills("Новый № ", "10009").presses("Изменить и в базе отч.периода");
+        user.reads("больше нет этой организации").presses("Выход");
+    });
+    EXPECT_EQ(site.workstation.read().organizations().size(), 2);
 }
 
 TEST(Directory, AnEnterpriseAddsItsFirstOrganizationAndEditsIt) {

@@ -9,8 +9,6 @@
 namespace korvint {
 namespace {
 
-constexpr int searchLength = 30;
-
 OrgKey keyUnderCursor(const std::vector<Organization>& organizations, const forms::Grid& list) {
     return list.currentRow() < 0 ? OrgKey() : organizations[list.currentRow()].key;
 }
@@ -31,13 +29,14 @@ void addQuickMarks(forms::MarkingDialog& dialog, const Workstation& workstation,
 
 }  // namespace
 
-QString f_filter(const QString& offered, const forms::Mask& fits) {
+QString f_filter(const QString& offered, const forms::Mask& fits, const QString& label) {
     const bool isSearch = offered.trimmed().isEmpty();
     forms::Dialog dialog(isSearch ? "Введите подстроку для поиска" : "Измените данные, если желаете");
     int length = std::max(isSearch ? searchLength : 0, static_cast<int>(offered.size()));
     const auto mask = [&](const QString& text) { return forms::textMask(length)(text) && (!fits || fits(text)); };
-    auto* field = dialog.add(new forms::TextField(offered.trimmed(), mask));
+    auto* field = new forms::TextField(offered.trimmed(), mask);
     field->setAccessibleName(dialog.windowTitle());
+    label.isEmpty() ? dialog.add(field) : dialog.addField(label, field);
     field->setCharacters(std::max(length, searchLength));
     field->selectAll();
     field->onEnter = field->onTab = [&] { dialog.finish(); };

@@ -8,8 +8,8 @@
 namespace korvint {
 
 /// The search prompt, which also offers a text for change. The answer has no blanks around it. `fits` can
-/// narrow what the field takes.
-QString f_filter(const QString& offered = {}, const forms::Mask& fits = {});
+/// narrow what the field takes, and `label` says what the text is.
+QString f_filter(const QString& offered = {}, const forms::Mask& fits = {}, const QString& label = {});
 
 /// A list of organizations that can be searched. The caller adds the buttons.
 class OrganizationList : public forms::ListDialog {

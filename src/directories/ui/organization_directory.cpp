@@ -16,8 +16,6 @@
 namespace korvint {
 namespace {
 
-constexpr int searchLength = 30;
-
 class DirectoryForm : public forms::ListDialog {
 public:
     explicit DirectoryForm(Workstation& workstation) : ListDialog("Справочник организаций"), workstation_(workstation) {
@@ -134,9 +132,7 @@ private:
 
     void showMatches(const QString& fragment) {
         fragment_ = fragment;
-        shown_.clear();
-        std::ranges::copy_if(fs5_, std::back_inserter(shown_),
-                             [&](const Organization& row) { return row.npr.contains(fragment, Qt::CaseInsensitive); });
+        shown_ = organizationsWith(fs5_, &Organization::npr, fragment);
         setLines(listLines(shown_));
         for (QPushButton* button : rowButtons_) button->setEnabled(!shown_.empty());
     }

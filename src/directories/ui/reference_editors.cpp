@@ -116,11 +116,11 @@ struct Signature {
 };
 
 /// The blanks before a stored name leave room in the prompt for a longer one.
-Signature askSignature(const Workstation& workstation, int role, const QString& held) {
+Signature askSignature(const Workstation& workstation, int role, const QString& label, const QString& held) {
     const std::optional stored = signatory(workstation.read(), role);
     const forms::Mask fits = textMaskOf(workstation.read().open(FormSetRow::table), "naim");
     const QString offered = stored.value_or(held);
-    const QString answer = f_filter(offered, fits);
+    const QString answer = f_filter(offered, fits, label);
     return answer == offered.trimmed() ? Signature{offered} : Signature{answer, true};
 }
 
@@ -148,9 +148,10 @@ void sprstr(const Workstation& workstation) {
 
 void ypodp(Workstation& workstation) {
     ReportHeader& header = workstation.header;
-    const Signature head = askSignature(workstation, FormSetRow::head, header.r_fio1);
-    const Signature accountant = askSignature(workstation, FormSetRow::chiefAccountant, header.r_fio);
-    const QString date = f_filter(workstation.current.ndatot);
+    const Signature head = askSignature(workstation, FormSetRow::head, "Руководитель", header.r_fio1);
+    const Signature accountant =
+        askSignature(workstation, FormSetRow::chiefAccountant, "Главный бухгалтер", header.r_fio);
+    const QString date = f_filter(workstation.current.ndatot, {}, "Дата");
     workstation.commit([&](PeriodChange& change) {
         if (head.isChanged) setSignatory(change, FormSetRow::head, head.name);
         if (accountant.isChanged) setSignatory(change, FormSetRow::chiefAccountant, accountant.name);

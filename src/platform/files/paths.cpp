@@ -32,8 +32,9 @@ QString shownPath(const QString& path) {
 }
 
 QString withClosingSeparator(const QString& folder) {
-    const QString path = shownPath(folder);
-    return path.endsWith(QDir::separator()) ? path : path + QDir::separator();
+    QString path = shownPath(folder);
+    while (path.endsWith(QDir::separator())) path.chop(1);
+    return path + QDir::separator();
 }
 
 QString findPath(const QString& path) {

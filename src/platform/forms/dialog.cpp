@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/forms/fields.h"
 #include "platform/forms/grid.h"
@@ -78,6 +79,8 @@ void Dialog::run() {
     const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 100;
     const QSize size = testAttribute(Qt::WA_Resized) ? this->size() : sizeHint();
     prefer(std::max(size.width(), titleWidth), size.height());
+    // Qt would frame the button that Enter presses only after the first Tab.
+    QTimer::singleShot(0, this, [this] { setAttribute(Qt::WA_KeyboardFocusChange); });
     exec();
     // When a question and its dialog close at once, a window manager may leave the keyboard with no window at all.
     if (QWidget* below = parentWidget()) below->activateWindow();
