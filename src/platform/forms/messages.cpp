@@ -1,11 +1,20 @@
 #include "platform/forms/messages.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 
 #include "platform/forms/main_window.h"
 
 namespace korvint::forms {
 namespace {
+
+/// A short text would leave the box too narrow for its title.
+void makeRoomForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + 120;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum), grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 int show(QMessageBox::Icon icon, const QString& title, const QString& text,
          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -14,6 +23,7 @@ int show(QMessageBox::Icon icon, const QString& title, const QString& text,
     QMessageBox box(icon, title.isEmpty() ? " " : title, text, buttons, frontWindow());
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(preselected);
+    makeRoomForTitle(box);
     return box.exec();
 }
 
