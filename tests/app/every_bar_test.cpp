@@ -110,7 +110,8 @@ protected:
         }
     }
 
-    /// No window may keep the data locked, and a message speaks Russian and not of a fault of the program.
+    /// No window may keep the data locked, and a message speaks Russian and not of a fault of the program,
+    /// nor of damage where there is none.
     void inspect(const QWidget& window) {
         ++windowsMet;
         const FolderLock lock(data, FolderLock::Mode::Exclusive);
@@ -118,6 +119,7 @@ protected:
         if (!box) return;
         EXPECT_TRUE(box->text().contains(QRegularExpression("[А-я]{3}"))) << box->text().toStdString();
         EXPECT_THAT(box->text().toStdString(), AllOf(Not(HasSubstr("внутренней ошибки")), Not(HasSubstr("заняты"))));
+        EXPECT_FALSE(ground != Ground::Damaged && box->text().contains("из копии")) << box->text().toStdString();
     }
 
     void explore(const Bar& bar) {

@@ -127,7 +127,11 @@ Signature askSignature(const Workstation& workstation, int role, const QString& 
 }  // namespace
 
 void sprnaim(const Workstation& workstation, CodeList which) {
-    CodeListEditor(workstation, codeLists.at(static_cast<int>(which) - 1)).run();
+    const auto& list = codeLists.at(static_cast<int>(which) - 1);
+    if (!workstation.isMinistry() && !workstation.read().has(list.id)) {
+        return forms::inform("Этот справочник ведется только в министерстве");
+    }
+    CodeListEditor(workstation, list).run();
 }
 
 void sprstr(const Workstation& workstation) {
