@@ -17,7 +17,7 @@ void showFile(const Workstation& workstation, const QString& name, const QByteAr
     workstation.files.write(path, bytes);
     folder.setAutoRemove(false);
     if (!workstation.openDocument(path)) {
-        forms::inform("Не удалось запустить программу для просмотра. Откройте файл " + shownPath(path));
+        forms::inform("Не удалось запустить программу для просмотра. Откройте файл\n" + shownPath(path));
     }
 }
 
