@@ -45,10 +45,10 @@ bool addOrganization(PeriodChange& change, Organization row) {
     return true;
 }
 
-std::int64_t nextOrganizationId(const PeriodTables& tables) {
+int nextOrganizationId(const PeriodTables& tables) {
     if (tables.variant() != Variant::Ministry || tables.period() < firstWithIdentifiers) return 0;
-    std::int64_t r_idmax = 0;
-    for (const Organization& row : tables.rows<Organization>()) r_idmax = std::max(r_idmax, row.id);
+    int r_idmax = 0;
+    for (const Organization& row : tables.rows<Organization>()) r_idmax = std::max<int>(r_idmax, row.id);
     return r_idmax + 1;
 }
 

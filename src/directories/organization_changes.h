@@ -13,7 +13,7 @@ void stampDirectory(PeriodChange& change);
 [[nodiscard]] bool addOrganization(PeriodChange& change, Organization row);
 
 /// The ministry's identifier for the next organization; 0 where none is given.
-std::int64_t nextOrganizationId(const PeriodTables& tables);
+int nextOrganizationId(const PeriodTables& tables);
 
 /// Changes every row with the key. Fails when there is none.
 void changeOrganization(PeriodChange& change, OrgKey key, const std::function<void(Organization&)>& edit);

@@ -61,7 +61,10 @@ bool PeriodTables::has(TableId id) const {
 }
 
 dbf::Table PeriodTables::open(TableId id) const {
-    return formOf(id) && !has(id) ? newTable(id) : dbf::load(*snapshot_, pathOf(id));
+    if (formOf(id) && !has(id)) return newTable(id);
+    dbf::Table table = dbf::load(*snapshot_, pathOf(id));
+    table.checkRecordCount();  // the records that it hides would be missing from every sum without a word
+    return table;
 }
 
 dbf::Table PeriodTables::newTable(TableId id) const {

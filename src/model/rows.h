@@ -53,32 +53,32 @@ struct Organization {
     Stamp stamp;
     Code<1> prin;  ///< kind mark: "s" consolidated, "l" in liquidation
     OrgKey key;
-    int npp = 0;            ///< sequence number among the rows of one organization number
-    QString noysl;          ///< register number, with dots
-    QString npr;            ///< name
-    QString nprf;           ///< full name
-    QString nobd;           ///< association number
-    QString fiog;           ///< chief accountant, as a contact
-    QString fioz;           ///< deputies
-    QString tel;            ///< telephones
-    QString kpr;            ///< statistics code
-    QString unn;            ///< taxpayer number
-    Code<2> kotr;           ///< activity
-    Code<2> kypr;           ///< department
-    Code<2> kfos;           ///< ownership form: "10" unitary, "30" and "40" joint-stock
-    Code<2> kobl;           ///< region
-    int probed = 0;         ///< statistics group; 0 for what is no organization in its own right
-    bool prvh = false;      ///< submits the two statements
-    bool prvv = false;      ///< listed for entry at the ministry
-    bool prs = false;       ///< secret
-    bool prk = false;       ///< in conversion
-    bool pryb = false;      ///< departed
-    QString shifr;          ///< group code: the register number's digits
-    std::int64_t id = 0;    ///< the ministry's identifier
-    QString fio, fio1;      ///< the signatories: chief accountant, head
-    QString vdeyt, kvdeyt;  ///< kind of activity and its code
-    QString formm, kformm;  ///< legal form and its code
-    QString noypr, koypr;   ///< management body and its code
+    dbf::LazyNumber npp;     ///< sequence number among the rows of one organization number
+    QString noysl;           ///< register number, with dots
+    QString npr;             ///< name
+    QString nprf;            ///< full name
+    QString nobd;            ///< association number
+    QString fiog;            ///< chief accountant, as a contact
+    QString fioz;            ///< deputies
+    QString tel;             ///< telephones
+    QString kpr;             ///< statistics code
+    QString unn;             ///< taxpayer number
+    Code<2> kotr;            ///< activity
+    Code<2> kypr;            ///< department
+    Code<2> kfos;            ///< ownership form: "10" unitary, "30" and "40" joint-stock
+    Code<2> kobl;            ///< region
+    dbf::LazyNumber probed;  ///< statistics group; 0 for what is no organization in its own right
+    bool prvh = false;       ///< submits the two statements
+    bool prvv = false;       ///< listed for entry at the ministry
+    bool prs = false;        ///< secret
+    bool prk = false;        ///< in conversion
+    bool pryb = false;       ///< departed
+    QString shifr;           ///< group code: the register number's digits
+    dbf::LazyNumber id;      ///< the ministry's identifier
+    QString fio, fio1;       ///< the signatories: chief accountant, head
+    QString vdeyt, kvdeyt;   ///< kind of activity and its code
+    QString formm, kformm;   ///< legal form and its code
+    QString noypr, koypr;    ///< management body and its code
     QString adress;
     QString pred;    ///< carried into the IVS data set
     OrgKey oldg;     ///< the key in last year's annual report

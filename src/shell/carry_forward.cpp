@@ -33,7 +33,7 @@ Rows cleanedUp(Rows rows) {
 /// The last period's rows with one of their amounts, which becomes the first.
 Built openingColumn(const Sources& from, Form form, int place) {
     if (!from.last.has(tableOf(form))) return {};
-    Rows rows = allColumns(from.last, form);
+    Rows rows = from.last.report(form).rows();
     for (ReportRow& row : rows) row.amounts = {{row.amounts[place]}};
     return rows;
 }
@@ -54,7 +54,7 @@ Built profitLoss(const Sources& from) {
 /// The balances at the end of the two last years: lines 010 to 040 and 110 to 140.
 Rows equityOpening(const Sources& from) {
     Rows rows;
-    for (const ReportRow& row : allColumns(from.last, Form::Equity)) {
+    for (const ReportRow& row : from.last.report(Form::Equity).rows()) {
         const auto putAs = [&](std::initializer_list<LineCode> codes) {
             for (const LineCode code : codes) rows.push_back({.key = row.key, .kstr = code, .amounts = row.amounts});
         };
@@ -92,7 +92,7 @@ Built equity(const Sources& from) {
     if (!from.same.has(tableOf(Form::Equity))) return cleanedUp(std::move(rows));
 
     const EarlierRows opening(rows);
-    const EarlierRows lastYear(allColumns(from.same, Form::Equity));
+    const EarlierRows lastYear(from.same.report(Form::Equity).rows());
     for (const Organization& row : from.directory) {
         if (!row.olda.isBlank()) addEquityMovements(rows, row.key, opening.of(row.key), lastYear.of(row.olda));
     }
@@ -104,7 +104,7 @@ constexpr LineCode closingCash = "130";
 
 Built cashFlowWithoutComparison(const Sources& from) {
     if (!canCopy(from, Form::CashFlow)) return {};
-    Rows rows = from.startsYear() ? Rows() : allColumns(from.last, Form::CashFlow);
+    Rows rows = from.startsYear() ? Rows() : from.last.report(Form::CashFlow).rows();
     std::erase_if(rows, [](const ReportRow& row) { return row.kstr != openingCash; });
     return rows;
 }
@@ -142,10 +142,10 @@ Built balanceChange(const Sources& from) {
     if (!from.last.has(tableOf(Form::BalanceChange))) return {};
     if (!from.startsYear()) {
         if (from.target.variant() == Variant::Ministry) return openingColumn(from, Form::BalanceChange, sum1);
-        return allColumns(from.last, Form::BalanceChange);
+        return from.last.report(Form::BalanceChange).rows();
     }
     Rows rows;
-    for (const ReportRow& row : allColumns(from.target, Form::Balance)) {
+    for (const ReportRow& row : from.target.report(Form::Balance).rows()) {
         if (row.kstr != "300" || row.amounts[sumn] == 0) continue;
         rows.push_back({.prin = row.prin, .key = row.key, .kstr = statementLine, .amounts = {{row.amounts[sumn]}}});
     }

@@ -3,16 +3,6 @@
 #include <algorithm>
 
 namespace korvint::carry {
-namespace {
-
-/// What a miscounted table hides would be missing from the new period for good.
-Rows readWhole(const PeriodTables& tables, const FormLayout& layout) {
-    dbf::Table table = tables.open(layout.table);
-    table.checkRecordCount();
-    return ReportTable(std::move(table), layout).rows();
-}
-
-}  // namespace
 
 Sources::Sources(const PeriodTables& target, const PeriodTables& last)
     : target(target),
@@ -35,14 +25,10 @@ std::span<const ReportRow> EarlierRows::of(OrgKey key) const {
     return found == byKey_.end() ? std::span<const ReportRow>() : found->second;
 }
 
-Rows allColumns(const PeriodTables& tables, Form form) {
-    return readWhole(tables, layoutOf(form, tables.edition()));
-}
-
 Rows firstColumn(const PeriodTables& tables, Form form) {
     FormLayout layout = layoutOf(form, tables.edition());
     layout.amountFields.resize(1);
-    return readWhole(tables, layout);
+    return ReportTable(tables.open(layout.table), layout).rows();
 }
 
 Rows comparative(const Sources& from, const PeriodTables& earlier, Form form, OrgKey Organization::*keyThere) {

@@ -33,9 +33,6 @@ private:
     std::unordered_map<OrgKey, Rows> byKey_;
 };
 
-/// Fails for a table with a wrong record count, as do the functions below.
-Rows allColumns(const PeriodTables& tables, Form form);
-
 /// The rows with `sum1` alone, which is all that an old table needs to have.
 Rows firstColumn(const PeriodTables& tables, Form form);
 

@@ -89,7 +89,6 @@ void copyLinesAndRules(PeriodChange& change, const PeriodTables& last) {
 void copyOrganizations(PeriodChange& change, const PeriodTables& last) {
     const bool isRefill = change.has(Organization::table);
     const dbf::Table source = last.open(Organization::table);
-    source.checkRecordCount();
     dbf::Table table = isRefill ? change.open(Organization::table) : source;
     if (isRefill) {
         table.clear();

@@ -167,7 +167,7 @@ TEST(Directory, TheFirstOrganizationGetsAnIdentifierFromTheThirdQuarterOf2010) {
         TestInstallation site(Variant::Ministry, {period});
         inDirectory(site,
                     [](User& user) { user.presses("Добавить").fills("№ организации", "1").presses("Сохранить"); });
-        EXPECT_EQ(std::pair(storedRow(site, {"1"}).key, storedRow(site, {"1"}).id),
+        EXPECT_EQ(std::pair(storedRow(site, {"1"}).key, std::int64_t{storedRow(site, {"1"}).id}),
                   std::pair(OrgKey{"1"}, std::int64_t{id}));
     }
 }

@@ -28,6 +28,31 @@ TEST(PeriodTables, AnUnreadableAmountStopsOnlyItsOwnOrganization) {
     EXPECT_THAT(failureOf([&] { site.stored(Form::Balance, {"1"}); }), HasSubstr("***"));
 }
 
+TEST(PeriodTables, AnUnreadableNumberOfTheDirectoryStopsOnlyItsUsers) {
+    TestInstallation site;
+    Organization row = organization({"1"}, "А");
+    row.id = 777;
+    site.add({row});
+    patchFile(site.pathOf(Organization::table), "777", "***");
+    site.workstation.commit([](PeriodChange& change) {
+        change.edit(Organization::table, [](dbf::Table& table) {
+            dbf::updateRows<Organization>(table, [](Organization& stored) { stored.npr = "Б"; });
+        });
+    });
+    row = site.workstation.read().organizations().at(0);
+    EXPECT_EQ(row.npr, "Б");
+    EXPECT_THAT(failureOf([&] { static_cast<void>(int{row.id}); }), AllOf(HasSubstr("f0250105.dbf"), HasSubstr("***")));
+}
+
+TEST(PeriodTables, ATableThatHidesRecordsIsNotRead) {
+    TestInstallation site;
+    site.add(Form::Balance, {"1"}, {{"110", {1}}, {"120", {2}}});
+    QByteArray file = readFile(site.pathOf(TableId::f0250101));
+    file[4] = 1;
+    writeFile(site.pathOf(TableId::f0250101), file);
+    EXPECT_THAT(failureOf([&] { site.stored(Form::Balance, {"1"}); }), HasSubstr("Исправление сбойных файлов"));
+}
+
 TEST(PeriodTables, ReplacingTouchesOnlyTheExactKey) {
     TestInstallation site;
     site.add(Form::Balance, {"1"}, {{"110", {1}}});

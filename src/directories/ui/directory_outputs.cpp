@@ -28,13 +28,21 @@ void describeForPrint(const Row& row, auto&& field) {
     }
 }
 
+print::Value printed(const auto& value) {
+    return value;
+}
+
+print::Value printed(const dbf::LazyNumber& number) {
+    return number.isReadable() ? print::Value(int{number}) : number.text();
+}
+
 template <class Row>
 print::Report reportOver(const std::vector<Row>& rows) {
     print::Report report;
     describeForPrint(Row{}, [&](std::string_view name, const auto&) { report.fields << QString::fromUtf8(name); });
     for (const Row& row : rows) {
         print::Row& values = report.rows.emplace_back();
-        describeForPrint(row, [&](std::string_view, const auto& value) { values.emplace_back(value); });
+        describeForPrint(row, [&](std::string_view, const auto& value) { values.push_back(printed(value)); });
     }
     return report;
 }
@@ -53,7 +61,7 @@ forms::GridColumn columnOf(Field field, const std::vector<Organization>& rows) {
     switch (field) {
         case Field::noysl: return column("Усл.№", 12, &Organization::noysl);
         case Field::pryb: return column("Убытие", 8, [](auto& row) { return QString(row.pryb ? ".T." : ".F."); });
-        case Field::probed: return column("Группа (probed)", 9, [](auto& row) { return QString::number(row.probed); });
+        case Field::probed: return column("Группа (probed)", 9, [](auto& row) { return row.probed.text(); });
         case Field::kotr: return column("Вид деят. (kotr)", 10, [](auto& row) { return row.kotr.text(); });
         case Field::kypr: return column("Управление (kypr)", 12, [](auto& row) { return row.kypr.text(); });
         case Field::kfos: return column("Собственность (kfos)", 15, [](auto& row) { return row.kfos.text(); });

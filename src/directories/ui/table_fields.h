@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dbf/lazy_number.h"
 #include "platform/dbf/table.h"
 #include "platform/forms/dialog.h"
 #include "platform/forms/fields.h"
@@ -20,7 +21,7 @@ forms::Mask maskOf(const dbf::Table& table, std::string_view name) {
     constexpr int positions = std::numeric_limits<int>::digits10;
     if constexpr (std::is_same_v<Value, QString>) {
         return textMaskOf(table, name);
-    } else if constexpr (std::is_same_v<Value, int>) {
+    } else if constexpr (std::is_same_v<Value, int> || std::is_same_v<Value, dbf::LazyNumber>) {
         return numberMaskOf(table, name, positions, 0);
     } else if constexpr (std::is_same_v<Value, Decimal>) {
         return numberMaskOf(table, name, positions, Decimal::decimals);
@@ -45,6 +46,9 @@ template <class Value>
 Value typedValue(const QString& text) {
     if constexpr (std::is_same_v<Value, int>) {
         return static_cast<int>(forms::maskedNumber(text));
+    } else if constexpr (std::is_same_v<Value, dbf::LazyNumber>) {
+        if (text.contains('*')) return Value(Failure("В числовом поле стоит звездочка. Введите число."));
+        return typedValue<int>(text);
     } else if constexpr (std::is_same_v<Value, Decimal>) {
         return {forms::maskedNumber(text, Decimal::decimals)};
     } else {

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <vector>
 
+#include "platform/dbf/lazy_number.h"
 #include "platform/dbf/table.h"
 
 /// Typed rows. A row type declares its layout once, for creating, reading and writing:
@@ -30,7 +31,17 @@ void get(const Table& table, Record record, const Column& column, Code<N>& value
 inline void get(const Table& table, Record record, const Column& column, int& value) {
     value = table.smallNumber(record, column);
 }
+inline void get(const Table& table, Record record, const Column& column, LazyNumber& value) {
+    try {
+        value = table.smallNumber(record, column);
+    } catch (const Failure& failure) {
+        value = LazyNumber(failure);
+    }
+}
 
+inline void set(Table& table, Record record, const Column& column, const LazyNumber& value) {
+    table.setNumber(record, column, value);
+}
 inline void set(Table& table, Record record, const Column& column, const QString& value) {
     table.setText(record, column, value);
 }
@@ -46,6 +57,13 @@ void set(Table& table, Record record, const Column& column, std::signed_integral
 template <std::size_t N>
 void set(Table& table, Record record, const Column& column, Code<N> value) {
     table.setCode(record, column, value);
+}
+
+bool isSame(const auto& one, const auto& other) {
+    return one == other;
+}
+inline bool isSame(const LazyNumber& one, const LazyNumber& other) {
+    return one.text() == other.text();
 }
 
 template <class Row>
@@ -81,7 +99,7 @@ public:
         visit(row, [&](const Column& column, const auto& value) {
             auto stored = value;
             get(table, record, column, stored);
-            if (stored != value) set(table, record, column, value);
+            if (!isSame(stored, value)) set(table, record, column, value);
         });
     }
 
