@@ -46,8 +46,11 @@ protected:
         return tool.readAllStandardOutput().trimmed();
     }
 
-    /// The id of the shown window whose title matches; empty when there is none.
+    /// The ids of the shown windows whose titles match, one a line.
     QString window(const QString& title) const { return xdotool({"search", "--onlyvisible", "--name", title}); }
+
+    /// The screen's own window counts too.
+    qsizetype shownWindows() const { return window("").split('\n', Qt::SkipEmptyParts).size(); }
 
     void waitFor(const QString& what, const std::function<bool()>& condition) {
         for (const QDeadlineTimer deadline(patienceInMs); !condition();) {
@@ -76,7 +79,13 @@ TEST_F(RealProgram, PassesThePasswordAndThePeriodAndQuits) {
     pressIn("Введите пароль", {"o", "k", "Return"});
     pressIn("Выберите отчетный период", {"Return"});
     waitFor("the period dialog to close", [&] { return window("Выберите отчетный период").isEmpty(); });
-    pressIn("КОРВИНТ.Орбелл", {"F10", "Left", "Return"});
+
+    // A key that is sent to a popup on its way out is lost.
+    pressIn("КОРВИНТ.Орбелл", {"F10"});
+    waitFor("the first pad to open", [&] { return shownWindows() == 3; });
+    xdotool({"key", "Left"});
+    waitFor("the first pad to close", [&] { return shownWindows() == 2; });
+    xdotool({"key", "Return"});
     pressIn("^Выход$", {"Tab", "space"});
 
     ASSERT_TRUE(program.waitForFinished(patienceInMs));
