@@ -63,20 +63,32 @@ TEST(StartUp, EndsAfterThreeWrongPasswordsOrWithoutItsFiles) {
         site, [](User& user) { user.reads("puti.dbf"); }, "korv/progs");
 }
 
-TEST(StartUp, AsksForTheRootFromAnotherDirectory) {
+TEST(StartUp, StoresTheRootThatItDerivesOrIsGiven) {
     TestInstallation site;
+    const auto storedRoot = [&](const QString& directory) {
+        return readPuti(joinPath(site.root(), directory), site.files).p0.trimmed();
+    };
+    updatePuti(site.workstation.paths.start, site.files, [](PutiRow& row) { row.p0 = "D:\\ACC\\"; });
+    start(site, [](User& user) { quit(logIn(user).types("\n")); });
+    EXPECT_EQ(storedRoot("korv"), site.root() + "/");
+
     const QString elsewhere = site.newFolder("korv2");
     QFile::copy(joinPath(site.root(), "korv/puti.dbf"), joinPath(elsewhere, "puti.dbf"));
+    updatePuti(elsewhere, site.files, [](PutiRow& row) { row.p0 = "D:\\ACC\\"; });
     start(
         site, [](User& user) { user.types("\n").answers("Путь для каталога KORV указан неверно", "Нет"); }, "korv2");
+    EXPECT_EQ(storedRoot("korv2"), "D:\\ACC\\");
     start(
         site,
         [&](User& user) {
             EXPECT_EQ(user.field("Каталог KORV ").text(), site.root() + "/k");
-            user.types("\n").answers("Повторить?", "Да").fills("Каталог KORV ", site.root()).types("\n");
+            user.types("\n").answers("Повторить?", "Да");
+            EXPECT_EQ(user.field("Каталог KORV ").text(), site.root() + "/k");
+            user.fills("Каталог KORV ", site.root()).types("\n");
             quit(logIn(user).types("\n").sees("(Версия ... )"));
         },
         "korv2");
+    EXPECT_EQ(storedRoot("korv2"), site.root() + "/");
 }
 
 TEST(StartUp, ADamagedTableStillLeadsToTheMenu) {

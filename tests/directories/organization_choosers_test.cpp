@@ -61,6 +61,8 @@ TEST(SearchPrompt, TakesAsManyCharactersAsItWasOffered) {
          [](User& user) { user.sees("Измените данные, если желаете").types("Петровский\n"); });
     play([] { EXPECT_EQ(f_filter("Ян"), "Петровский"); },
          [](User& user) { user.doubleClicks().types("Петровский\n"); });
+    play([] { EXPECT_EQ(f_filter(), QString(30, u'я')); },
+         [](User& user) { user.sees("Введите подстроку для поиска").types(QString(31, u'я') + "\n"); });
 }
 
 TEST(MultipleChooser, QuickMarks) {

@@ -1,5 +1,7 @@
+#include <QFileDialog>
 #include <QLineEdit>
 
+#include "platform/files/paths.h"
 #include "shell/password.h"
 #include "shell/ui/folder_dialog.h"
 #include "shell/ui/leaving.h"
@@ -36,6 +38,27 @@ TEST(FolderDialog, RefusesUntilTheFolderIsFit) {
     EXPECT_EQ(answer, "no.zip");
     play([&] { answer = f_put(site.workstation, "Куда", folder); }, [](User& user) { user.hits(Qt::Key_Escape); });
     EXPECT_EQ(answer, std::nullopt);
+}
+
+TEST(FolderDialog, OffersTheLastExchangeFolderAndAPickerFromWhereTheFieldPoints) {
+    TestInstallation site;
+    const QString offered = site.newFolder("out");
+    const QString exchanged = site.newFolder("exchange");
+    std::optional<QString> answer;
+    const auto ask = [&] { answer = f_put(site.workstation, "Куда", offered); };
+    play(ask, [&](User& user) {
+        user.doubleClicks();
+        EXPECT_EQ(user.field("Путь").text(), offered);  // no exchange has chosen a folder yet
+        user.does([&] { site.workstation.folders.u0d = exchanged; }).doubleClicks();
+        EXPECT_EQ(user.field("Путь").text(), exchanged);
+        user.presses("...").sees("Выберите путь").does([&] {
+            EXPECT_EQ(withClosingSeparator(qobject_cast<QFileDialog*>(&user.window())->directory().path()), exchanged);
+        });
+        user.presses("Отмена").sees("Куда");
+        EXPECT_EQ(user.field("Путь").text(), "");
+        user.fills("Путь", offered).types("\n");
+    });
+    EXPECT_EQ(answer, offered);
 }
 
 TEST(SaveOnLeave, StaysOpenWhenTheSaveFails) {

@@ -47,17 +47,22 @@ std::optional<QString> f_put(const Workstation& workstation, const QString& capt
 
     std::optional<QString> answer;
     field->onEscape = [&] { dialog.finish(); };
-    field->onDoubleClick = [&] { field->setText(workstation.folders.u0d); };
+    // Before any exchange has chosen a folder there is nothing to offer, and the text stays.
+    field->onDoubleClick = [&] {
+        if (!workstation.folders.u0d.isEmpty()) field->setText(workstation.folders.u0d);
+    };
     field->onEnter = [&] {
         if (kind == PathKind::Folder && !acceptsFolder(*field)) return;
         const QString typed = field->text().trimmed();
         if (!typed.isEmpty()) answer = kind == PathKind::Folder ? withClosingSeparator(typed) : typed;
         dialog.finish();
     };
+    // The picker starts where the field points; a cancelled one empties the field.
     const auto pick = [&] {
+        const QString start = field->text().trimmed().isEmpty() ? offered : field->text().trimmed();
         const bool picksFile = kind == PathKind::ZipFile && !workstation.isMinistry();
-        field->setText(shownPath(picksFile ? pickZipFile(dialog, offered)
-                                           : QFileDialog::getExistingDirectory(&dialog, "Выберите путь", offered)));
+        field->setText(shownPath(picksFile ? pickZipFile(dialog, start)
+                                           : QFileDialog::getExistingDirectory(&dialog, "Выберите путь", start)));
         field->setFocus();
     };
 
