@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QTableView>
 
 #include "platform/forms/choosers.h"
 #include "platform/forms/wait_window.h"
@@ -54,6 +55,29 @@ TEST(Grid, TakesOnlyTwelvePositionsTypedOrPasted) {
              EXPECT_THAT(user.rows(), ElementsAre("1|123 456 789 012|-12 345 678 901", "2|7|1 000 000", "3||"));
              user.presses("Выход");
          });
+}
+
+TEST(Grid, StrikesOutTheRowsMarkedDeleted) {
+    bool deleted[2] = {};
+    play(
+        [&] {
+            Dialog dialog("Строки");
+            auto* grid =
+                dialog.add(new Grid("Строки", {deletionField([&](int row) -> bool& { return deleted[row]; }),
+                                               textColumn("Код", 4, [](int row) { return QString::number(row); })}));
+            grid->setRowCount(2);
+            dialog.addButton("Выход", [&] { dialog.finish(); });
+            dialog.run();
+        },
+        [](User& user) {
+            user.hits(Qt::Key_Space);
+            EXPECT_THAT(user.rows(), ElementsAre("+|0", "-|1"));
+            const QAbstractItemModel& rows = *user.grid().model();
+            EXPECT_TRUE(rows.index(0, 1).data(Qt::FontRole).value<QFont>().strikeOut());
+            EXPECT_FALSE(rows.index(1, 1).data(Qt::FontRole).value<QFont>().strikeOut());
+            user.presses("Выход");
+        });
+    EXPECT_TRUE(deleted[0]);
 }
 
 TEST(Dialog, SurvivesEscapeClosingAndAFailedAction) {
