@@ -119,6 +119,7 @@ TEST(DirectImport, ThePickerCountsAndFiltersByTheLocalGroupCode) {
         namesPath(user.presses("Ввод с диска"), sites.folder).presses("Кол-во").reads("предприятий -   2");
         EXPECT_EQ(user.rows().size(), 3);
         EXPECT_THAT(user.presses("Фильтр ").rows(), ElementsAre("1.  Холдинг", "3.  Цех"));
+        EXPECT_EQ(user.presses("Кол-во").reads("предприятий -   2").rows().size(), 2);
         picks(user, "Цех").answers("Продолжить ввод входящих?", "Нет");
     });
     EXPECT_EQ(sites.ministry.stored(Balance, sites.head), (Figures{{"110", {1, 2}}}));
