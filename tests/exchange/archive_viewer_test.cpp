@@ -8,7 +8,9 @@ namespace korvint {
 namespace {
 
 struct ArchiveViewer : testing::Test, TwoSites {
-    ArchiveViewer() { ministry.workstation.header = headerOf(inGroup(head, "Холдинг")); }
+    explicit ArchiveViewer(Period period = {2024, 2}) : TwoSites(period) {
+        ministry.workstation.header = headerOf(inGroup(head, "Холдинг"));
+    }
 
     void receive(const QStringList& names) const {
         for (const QString& name : names) writeFile(folder + name + ".doc", name.toUtf8());
@@ -74,6 +76,23 @@ TEST_F(ArchiveViewer, PrintsTheStoredDataOfTheNumber) {
                                 "010|70 |70.|Холдинг||||||||8"));
         EXPECT_THAT(readPrintout(user), AllOf(Contains("Инновационный фонд"), Contains("70  2|70.2|Цех|3|||||||||||")));
         EXPECT_THAT(readPrintout(user), AllOf(Contains("Валюта баланса"), Contains("70 |70.|Холдинг||||||||||||12")));
+    });
+}
+
+struct ArchiveViewerBefore2012 : ArchiveViewer {
+    ArchiveViewerBefore2012() : ArchiveViewer({2010, 4}) {}
+};
+
+TEST_F(ArchiveViewerBefore2012, PrintsForm5AndTheFourAmountsOfTheEdition) {
+    ministry.add(Form::ProfitLoss, plant, {{"020", {0, 0, 0, 6}}});
+    ministry.add(Form::Appendix, head, {{"010", {1, 2, 3, 4}}, {"020", {}}});
+    view([](User& user) {
+        const QStringList forms = readPrintout(user.presses("Открыть данные(.dbf)"));
+        EXPECT_THAT(forms, AllOf(Contains("020|70  1|70.1|Завод||||6||||"), Contains("Ф.5"),
+                                 Contains("010|70 |70.|Холдинг|1|2|3|4||||")));
+        EXPECT_FALSE(forms.join('\n').contains("020|70 |"));  // the empty line
+        readPrintout(user);
+        readPrintout(user);
     });
 }
 

@@ -102,6 +102,16 @@ TEST(Export, TheMailRouteNeedsAGroupCodeAndConsent) {
         EXPECT_EQ(picks(user, "Один").presses(exportByMail).answers(" 1 орган.", "Нет").texts(), "Выгрузка прервана");
         user.presses("Выход");
     });
+
+    TestInstallation alone(Variant::Enterprise);
+    alone.add({organization({"1"}, "Один")});
+    const QString folder = alone.newFolder("post");
+    play([&] { vnadisk(alone.workstation); },
+         [&](User& user) {
+             namesPath(picks(user, "Один").presses(exportByMail), folder).reads("Успешного согласования!");
+             EXPECT_EQ(user.texts(), "Информация выгружена  ( 1 орган.)");
+             user.presses("Выход");
+         });
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST(DirectImport, ThePickerCountsAndFiltersByTheLocalGroupCode) {
         namesPath(user.presses("Ввод с диска"), sites.folder).presses("Кол-во").reads("предприятий -   2");
         EXPECT_EQ(user.rows().size(), 3);
         EXPECT_THAT(user.presses("Фильтр ").rows(), ElementsAre("1.  Холдинг", "3.  Цех"));
+        EXPECT_EQ(user.presses("Кол-во").reads("предприятий -   2").rows().size(), 2);
         picks(user, "Цех").answers("Продолжить ввод входящих?", "Нет");
     });
     EXPECT_EQ(sites.ministry.stored(Balance, sites.head), (Figures{{"110", {1, 2}}}));
@@ -173,9 +174,10 @@ TEST(ArchiveImport, AnEnterpriseNamesTheFileAndKeepsItsForm5) {
     EXPECT_EQ(site.stored(Appendix, {"4"}), (Figures{{"010", {5}}}));
 }
 
-TEST(ArchiveImport, UnpacksBesideTheArchiveAlsoInAFolderNamedAfterThePeriod) {
+TEST(ArchiveImport, UnpacksBesideTheArchiveAlsoInAFolderNamedAfterThePeriodAndKeepsForm5AfterNo) {
     TwoSites sites;
     sites.writeLooseSet();
+    for (const char* name : {"f0250118.dbf", "_Форма_5.doc"}) writeFile(sites.folder + name, "form 5");
     sites.packFolder();
     const QString quarter = sites.enterprise.newFolder("post/f242");
     QFile::rename(sites.folder + "f24215.zip", quarter + "f24215.zip");
@@ -187,6 +189,7 @@ TEST(ArchiveImport, UnpacksBesideTheArchiveAlsoInAFolderNamedAfterThePeriod) {
              user.answers("Посмотрите файлы!", "Нет").presses("Выход");
          });
     EXPECT_THAT(filesIn(sites.folder), ElementsAre("_Форма_1.doc"));
+    EXPECT_THAT(filesIn(quarter), ElementsAre("_Форма_5.doc", "f0250118.dbf", "f24215.zip"));
 }
 
 TEST(ArchiveImport, WarnsOfADamagedFormSetBeforeTheDifferenceList) {

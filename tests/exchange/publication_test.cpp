@@ -69,11 +69,14 @@ protected:
     AnnualPublication() : Publication({2011, 4}) {}
 };
 
-TEST_F(AnnualPublication, KeepsEveryMemberAndTheAmountsOfItsEdition) {
+TEST_F(AnnualPublication, KeepsEveryMemberTheAmountsOfItsEditionAndASharedTableThatTheSetLacks) {
     site.add(ProfitLoss, annualMember, {{"010", {0, 0, 0, 4}}});
+    site.add(Appendix, holding, {{"010", {5}}});
+    ASSERT_TRUE(QFile::copy(site.pathOf(f0250118), joinPath(shared, fileName(f0250118))));
     publish({holding});
     EXPECT_EQ(mergePublicationSet(workstation).members, 2);
     EXPECT_THAT(rowsOf(shared, f0250102, "SUM4"), ElementsAre("50010/1:4"));
+    EXPECT_THAT(rowsOf(shared, f0250118, "SUM1"), ElementsAre("50010/:5"));
 }
 
 TEST_F(Publication, TheMergeReplacesWholeOrganizationsOfTheFormSetAndErasesTheSet) {
