@@ -49,11 +49,16 @@ TEST(EntryChooser, GivesTheMinistryHeaderToAConsolidatedOrganizationInViewModeOn
     const std::vector rows = workstation.read().organizations();
     const auto headerAfter = [&](const Organization& row, EntryMode mode) {
         chooseForEntry(workstation, row, mode);
-        return workstation.header.r_npr + ", " + workstation.header.r_unn + ", " + workstation.current.r_edi;
+        const CurrentPeriod& current = workstation.current;
+        return workstation.header.r_npr + ", " + workstation.header.r_unn + ", " + current.r_kedi + ' ' + current.r_edi;
     };
-    EXPECT_EQ(headerAfter(rows[0], EntryMode::View), "Холдинг (свод.), УНП министерства, млн.руб.");
-    EXPECT_EQ(headerAfter(rows[0], EntryMode::Entry), "Холдинг (свод.), УНП 1., млн.руб.");
-    EXPECT_EQ(headerAfter(rows[3], EntryMode::View), "Завод, УНП 2., млн.руб.");
+    EXPECT_EQ(headerAfter(rows[0], EntryMode::View), "Холдинг (свод.), УНП министерства, 408 млн.руб.");
+    EXPECT_EQ(headerAfter(rows[0], EntryMode::Entry), "Холдинг (свод.), УНП 1., 408 млн.руб.");
+    EXPECT_EQ(headerAfter(rows[3], EntryMode::View), "Завод, УНП 2., 408 млн.руб.");
+
+    EntrySite later({2016, 3});
+    chooseForEntry(later.workstation, rows[3], EntryMode::Entry);
+    EXPECT_EQ(later.workstation.current.r_kedi + ' ' + later.workstation.current.r_edi, "933 тыс.руб.");
 }
 
 TEST(IvsChooser, ShowsTheConsolidatedReportsOfTheDataSet) {

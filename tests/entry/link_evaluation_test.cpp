@@ -186,23 +186,29 @@ public:
         setRules(site, headers_, terms_);
     }
 
-    QStringList expected() const {
+    /// Of every organization, or only of `fx5().front()` for entry.
+    QStringList expected(CheckMode mode) const {
         QStringList found;
-        for (const Organization& o : fx5_) {
+        for (const Organization& o : mode == CheckMode::Entry ? std::span(fx5_).first(1) : std::span(fx5_)) {
             const bool noAnnual =
                 !has(now_.lastAnnual(), 1, o.oldg, "300") && !has(now_.lastAnnual(), 1, o.oldg, "410");
             const Period same = now_.sameLastYear();
             const bool noSame = !has(same, 2, o.olda, "010") && !has(same, 2, o.olda, "210") &&
                                 !has(same, 3, o.olda, "110") && !has(same, 3, o.olda, "200");
+            const bool withdraws = mode != CheckMode::LinksOnly;
             for (const RuleHeader& rule : headers_) {
-                if ((noAnnual && rule.prz == "g") || (noSame && (rule.prz == "k" || rule.prz == "1"))) continue;
-                if (const auto row = judge(o, rule)) found << shown(*row);
+                if (withdraws && ((noAnnual && rule.prz == "g") || (noSame && (rule.prz == "k" || rule.prz == "1"))))
+                    continue;
+                if (mode == CheckMode::LinksOnly && rule.kdok == "0") continue;
+                if (const auto row = judge(o, rule, mode)) found << shown(*row);
             }
-            if (noAnnual) found << shown({{}, o.key, "0", 14});
-            if (noSame) found << shown({{}, o.key, "0", 16});
+            if (withdraws && noAnnual) found << shown({{}, o.key, "0", 14});
+            if (withdraws && noSame) found << shown({{}, o.key, "0", 16});
         }
         return found;
     }
+
+    const std::vector<Organization>& fx5() const { return fx5_; }
 
     std::vector<Period> periods;
 
@@ -252,10 +258,11 @@ private:
         return rows_.contains({period, kform, key, kstr});
     }
 
-    std::optional<Place> placeOf(const Organization& o, const RuleTerm& t) const {
+    std::optional<Place> placeOf(const Organization& o, const RuleTerm& t, CheckMode mode) const {
         const QString pair = QString::number(t.kform) + t.prz.text();
         if (pair == "8" || (t.prz.isBlank() && listed_.contains({t.kform, t.kstr})))
             return Place{now_, t.kform, o.key, t.kstr};
+        if (mode == CheckMode::LinksOnly) return std::nullopt;
         if (pair == "1g" || pair == "3g" || pair == "4g") return Place{now_.lastAnnual(), t.kform, o.oldg, t.kstr};
         if (pair == "2k" || pair == "3k" || pair == "4k") return Place{now_.sameLastYear(), t.kform, o.olda, t.kstr};
         if (pair == "14") return Place{now_.lastAnnual(), 1, o.key, t.kstr};
@@ -270,12 +277,16 @@ private:
     }
 
     /// The coefficients are eighths, so doubles hold the sums exactly.
-    std::optional<Mismatch> judge(const Organization& o, const RuleHeader& rule) const {
+    /// In entry every line of forms 1 to 4 is on the screen, with 0 where nothing is stored.
+    std::optional<Mismatch> judge(const Organization& o, const RuleHeader& rule, CheckMode mode) const {
         std::map<int, double> sides;
         for (const RuleTerm& t : terms_) {
-            const auto place = t.kod == rule.kod ? placeOf(o, t) : std::nullopt;
-            if (place && rows_.contains(*place))
-                sides[t.lr] += double(columnOf(rows_.at(*place), t) * t.zn.thousandths) / 1000;
+            const auto place = t.kod == rule.kod ? placeOf(o, t, mode) : std::nullopt;
+            const bool onScreen = mode == CheckMode::Entry && t.kform != 8 && place && std::get<Period>(*place) == now_;
+            if (place && (rows_.contains(*place) || onScreen)) {
+                const Amounts amounts = rows_.contains(*place) ? rows_.at(*place) : Amounts{};
+                sides[t.lr] += double(columnOf(amounts, t) * t.zn.thousandths) / 1000;
+            }
         }
         if (sides.empty() || rule.kdok == "9" || (!o.prvh && !rule.znv.isBlank())) return std::nullopt;
         const bool rounds = rule.kdok == "7";
@@ -303,17 +314,27 @@ private:
     std::set<std::pair<int, LineCode>> listed_;
 };
 
-TEST(LinkEvaluationAtRandom, AgreesWithANaiveEvaluation) {
+TEST(LinkEvaluationAtRandom, AgreesWithANaiveEvaluationInEachMode) {
     for (const int kv : {1, 2, 4}) {
         NaiveCheck naive({2024, kv}, kv);
         TestInstallation site(Variant::Ministry, naive.periods);
         naive.fill(site);
-        QStringList expected = naive.expected();
-        QStringList found = evaluated(site, CheckMode::Publication);
-        expected.sort();
-        found.sort();
-        EXPECT_GT(expected.size(), 50);
-        EXPECT_EQ(found, expected);
+        const PeriodTables tables = site.workstation.read();
+        const Organization& first = naive.fx5().front();
+        std::vector<FormCursor> fa4ToFd4;
+        for (const Form form : {Form::Balance, Form::ProfitLoss, Form::Equity, Form::CashFlow})
+            fa4ToFd4.push_back(formCursor(tables, form, first.key));
+
+        for (const CheckMode mode : {CheckMode::LinksOnly, CheckMode::Entry, CheckMode::Publication}) {
+            const std::span fx5 = mode == CheckMode::Entry ? std::span(naive.fx5()).first(1) : std::span(naive.fx5());
+            QStringList found;
+            for (const Mismatch& row : evaluateLinks(tables, {mode, fx5, fa4ToFd4}).mismatches) found << shown(row);
+            QStringList expected = naive.expected(mode);
+            expected.sort();
+            found.sort();
+            EXPECT_GT(expected.size(), mode == CheckMode::Entry ? 10 : 50);
+            EXPECT_EQ(found, expected) << "mode " << int(mode) << ", quarter " << kv;
+        }
     }
 }
 

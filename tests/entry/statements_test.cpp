@@ -1,5 +1,7 @@
 #include "entry/statements.h"
 
+#include <QTableView>
+
 #include "entry/ui/statement_choosers.h"
 #include "entry_site.h"
 
@@ -30,6 +32,12 @@ TEST(Statement, OfTheFundKeepsItsHiddenAmounts) {
     site.add(InnovationFund, site.first, {{"100", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}});
     site.work(Entry, "Первый", [](User& user) {
         EXPECT_THAT(user.presses("Инновац.фонд").rows(), ElementsAre("1|2|3|4|5|7|8|9"));
+        QStringList hidden;
+        for (int column = 0; column < user.grid().model()->columnCount(); ++column) {
+            const QString heading = user.grid().model()->headerData(column, Qt::Horizontal).toString();
+            if (user.grid().isColumnHidden(column)) hidden << heading.section(',', -1);
+        }
+        EXPECT_THAT(hidden, ElementsAre(" гр.6", " гр.10", " гр.11", " гр.12"));
         EXPECT_THAT(user.buttons(), ElementsAre("Сохранить", "Выход"));
         user.types("\n\n\n\n\n70").presses("Сохранить").presses("Выход").presses("Выход");
     });

@@ -3,7 +3,8 @@
 #include "entry/entry_mode.h"
 #include "model/workstation.h"
 
-// Two ways to the statements that no menu bar or button offers: the entry form opens them directly.
+// Two ways to the statements that no menu bar or button offers: the entry forms open them directly, through
+// "Изменение валюты" and "Инновац.фонд", and have no button "Показать справки" for the chooser.
 namespace korvint {
 
 /// Lists the period's form set and opens the chosen statement; a row that is no statement ends the dialog.

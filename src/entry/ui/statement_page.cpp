@@ -3,10 +3,16 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+#include <array>
+
 namespace korvint {
 namespace {
 
-/// By place in `Amounts`; an amount without a heading is not shown.
+/// Of the fund: what the organization received on its own contributions and from the reserve is kept, not shown.
+constexpr std::array hiddenInFund = {5, 9, 10, 11};
+
+/// By place in `Amounts`.
 QStringList headingsOf(Form statement) {
     if (statement == Form::BalanceChange) {
         return {
@@ -30,10 +36,13 @@ QStringList headingsOf(Form statement) {
         "Перечислено за отчетный период, гр.3",
         "Сальдо на конец отчетного периода, гр.4",
         "Получено средств из инновационного фонда, всего, гр.5",
-        "",
+        "Получено по отчис- лениям  организа- ции всего, гр.6",
         "Получено по договорам НИОКР, гр.6",
         "Получено по договорам на капвложения, гр.7",
         "Получено по договорам на погашение иностранных кредитов, займов, гр.8",
+        "Получено из резерва всего, гр.10",
+        "Получено из резерва по договорам НИОКР, гр.11",
+        "Получено из резерва по договорам на кап- вложения, гр.12",
     };
 }
 
@@ -47,11 +56,11 @@ std::vector<forms::GridColumn> statementColumns(Form statement, const forms::Cel
     const QStringList headings = headingsOf(statement);
     std::vector<forms::GridColumn> columns;
     for (int place = 0; place < headings.size(); ++place) {
-        if (headings[place].isEmpty()) continue;
         const auto amount = [amounts, place](int row) -> Amount& { return amounts(row)[place]; };
         const bool showsZero = statement == Form::BalanceChange && place == 0;
         columns.push_back(
             forms::amountField(headings[place], amount, showsZero ? forms::Zero::Shown : forms::Zero::Empty));
+        columns.back().isHidden = statement == Form::InnovationFund && std::ranges::count(hiddenInFund, place) > 0;
     }
     return columns;
 }

@@ -9,7 +9,7 @@ namespace korvint {
 
 QString statementTitle(const Workstation& workstation);
 
-/// The amounts of the statement that are shown; the others keep what they hold.
+/// All twelve amounts of the statement; those that it no longer shows are hidden and keep what they hold.
 std::vector<forms::GridColumn> statementColumns(Form statement, const forms::Cell<Amounts&>& amounts);
 
 /// Adds the dialog's one page, with a grid that has the focus.

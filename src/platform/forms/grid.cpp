@@ -136,8 +136,9 @@ void Grid::sizeColumns() {
         int width = metrics.horizontalAdvance(QString(stretches ? narrowestStretch : column.characters, '0'));
         for (const QString& word : column.heading.split(' ')) width = std::max(width, metrics.horizontalAdvance(word));
         setColumnWidth(i, width + cellPadding);
+        setColumnHidden(i, column.isHidden);
         if (stretches) horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
-        fixedWidth += width + cellPadding;
+        if (!column.isHidden) fixedWidth += width + cellPadding;
         ++i;
     }
     if (horizontalHeader()->stretchSectionCount() > 0) setMinimumWidth(std::min(fixedWidth + 24, 1000));

@@ -18,6 +18,7 @@ struct GridColumn {
     int characters = stretch;
     Qt::Alignment alignment = Qt::AlignLeft;
     Cell<QString> shown;
+    bool isHidden = false;  ///< kept in its place with its heading, but neither shown nor reached by the keys
 
     // Of a column that can be typed into.
     Mask mask;
