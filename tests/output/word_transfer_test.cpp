@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/group_summary.h"
+#include "output/documents/ministry_form.h"
 #include "output/documents/statements.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
@@ -116,6 +118,53 @@ TEST_F(WordTransfer, FindsEachYearsTemplatesWithTheirPlaceholdersInOrder) {
             templates << document.templateName;
         }
         EXPECT_EQ(templates.first(3).join(' '), yearsOwn);
+    }
+}
+
+/// Each amount cell of the form's lines, or of a statement's row, holds the largest amount in bold.
+TEST_F(WordTransfer, NeverBreaksAnAmountOverTwoLines) {
+    Amounts widest;
+    widest.fill(-999'999'999'999);
+    const auto widestOf = [&](FormCursor cursor) {
+        for (FormLine& line : cursor.lines) {
+            line.amounts = widest;
+            line.pri = 1;
+        }
+        return cursor;
+    };
+    const auto formOf = [&](Form form) { return widestOf(formCursor(workstation.read(), form, {"1"})); };
+    const std::vector<PrintedLine> rows(3, {.nstr = awkwardName, .kstr = "110", .pri = true, .amounts = widest});
+    const DocumentContext context(workstation);
+    std::vector<std::pair<DocumentContext, DocumentDescription>> documents;
+    for (const DocumentDescription& document :
+         {p_pw1nn(context, formOf(Form::Balance)), p_pw3nn(context, formOf(Form::Equity)),
+          p_pw6_nn(context, widestOf(ministryFormTotals(workstation.read()))), p_pw21(context, widest),
+          p_pw16(context, widest), p_pw16sv(context, rows), p_pw15svn(context, {{{Form::Equity, rows}}})}) {
+        documents.emplace_back(context, document);
+    }
+    for (const int god : {2013, 2014}) {
+        standIn({god, 4});
+        const DocumentContext earlier(workstation);
+        documents.emplace_back(earlier, p_pw21(earlier, widest));
+    }
+
+    const QTemporaryDir folder;
+    QStringList paths;
+    for (const auto& [documentContext, document] : documents) {
+        paths << folder.filePath(QString("%1.doc").arg(paths.size()));
+        writeFile(paths.back(), f__word(document, documentContext));
+    }
+    convertWithOffice(paths, "pdf", folder.path());
+    for (int number = 0; const auto& [documentContext, document] : documents) {
+        const QRegularExpression amount("^<s\\d+>$");
+        qsizetype cells = std::ranges::count_if(document.placeholders, [&](const Placeholder& placeholder) {
+            return amount.match(placeholder.name).hasMatch();
+        });
+        for (const Section& section : document.sections) {
+            cells += std::ssize(section.lines) * std::ssize(section.shape.columns);
+        }
+        const QString text = runTool("pdftotext", {"-layout", folder.filePath(QString("%1.pdf").arg(number++)), "-"});
+        EXPECT_EQ(text.count("999 999 999 999"), cells) << document.templateName.toStdString();
     }
 }
 
