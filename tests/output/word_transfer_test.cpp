@@ -1,5 +1,6 @@
 #include "output/ui/word_transfer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -204,12 +205,18 @@ TEST_F(WordTransferAtEnterprise, LeavesTheMinistrysFormBlank) {
     EXPECT_THAT(shown(), IsSupersetOf<QString>({"Организация|*" + awkwardName, "членские взносы|220|-|-"}));
 }
 
-TEST_F(WordTransfer, ShowsTheManualOrNamesItsMissingFile) {
+TEST_F(WordTransfer, ShowsTheManualOrNamesTheFileThatCannotBeMadeOrWritten) {
     p_rp(workstation);
     EXPECT_THAT(shown().join(' ').toStdString(), HasSubstr("Просмотр и печать"));
 
     QFile::remove(joinPath(workstation.paths.uw(), "3ff.dot"));
     EXPECT_THAT(failureOf([&] { p_rp(workstation); }), HasSubstr("3ff.dot"));
+
+    const auto shownFolders = [] { return QDir(QDir::tempPath()).entryList({"korvint-*"}); };
+    const QStringList before = shownFolders();
+    site.files.failAt(1);
+    EXPECT_THAT(failureOf([&] { vword(workstation, {Form::Balance}); }), HasSubstr("_Форма_1.doc"));
+    EXPECT_EQ(shownFolders(), before);
     EXPECT_EQ(site.opened.size(), 1);
 }
 
