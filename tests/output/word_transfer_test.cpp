@@ -16,6 +16,7 @@
 namespace korvint {
 namespace {
 
+using testing::_;
 using testing::IsSupersetOf;
 
 const QString awkwardName = R"(Завод {\b №7} <npr> & =1+1)";
@@ -179,9 +180,20 @@ TEST_F(WordTransfer, ShowsTheStatements) {
                                                "*       за составление отчета", "", "", blanks(7) + reportDate));
 
     vword(workstation, Form::BalanceChange, fx0);
-    EXPECT_THAT(shown(), IsSupersetOf<QString>({"на 31 МАРТА 2018 года", "Единица измерения|тыс.руб.(BYN)",
-                                                "1| |- 123|4 000|5|6|7|8|9|10|11|12", blanks(17) + reportDate}));
+    EXPECT_THAT(shown(), IsSupersetOf<QString>({"на 31 МАРТА 2018 года", "Единица измерения|тыс.руб.(BYN)"}));
+    const QString indent = blanks(17);
+    EXPECT_THAT(shownFrom("1| |"),
+                ElementsAre("1| |- 123|4 000|5|6|7|8|9|10|11|12", "", "",
+                            "*" + indent + "Руководитель" + blanks(77) + "|Иванов", "", "",
+                            "*" + indent + "Должностное лицо, ответственное" + blanks(40) + "|Петрова",
+                            "*" + indent + "за составление отчета", "", indent + reportDate, _));
     EXPECT_THAT(shown().last().toStdString(), testing::MatchesRegex(" {17}[0-2][0-9]:[0-5][0-9]"));
+
+    standIn({2018, 3});
+    vword(workstation, Form::BalanceChange, fx0);
+    EXPECT_THAT(shown(), Contains("на 30 СЕНТЯБРЯ 2018 года"));
+    vword(workstation, Form::InnovationFund, fx0);
+    EXPECT_THAT(shown(), Contains("за январь - сентябрь  2018 года"));
 }
 
 TEST_F(WordTransfer, SumsTheMinistrysFormUnderAHeaderOfItsOwn) {
