@@ -6,6 +6,8 @@
 namespace korvint {
 namespace {
 
+using testing::_;
+
 constexpr OrgKey member = {"5", " 1"};
 constexpr OrgKey chosen = {"7"};
 constexpr OrgKey sibling = {"8"};
@@ -71,17 +73,22 @@ TEST_F(EmailDocuments, ListTheGroupLineByLine) {
     site.add(Form::Balance, chosen, {{"110", {0, -4'000}}, {"120", {0}}});
     site.add(Form::Balance, member, {{"110", {5}}});
     site.add(Form::Balance, stranger, {{"110", {6}}});
-    site.add(Form::Equity, member, {{"061", {0, 0, 0, 0, 0, 0, 0, 7}}});
+    site.add(Form::Equity, member, {{"061", {0, 0, 0, 0, 0, 0, 0, -7}}});
     site.add(Form::CashFlow, member, {{"021", {8}}});
     workstation.current.formSet = {6, 8};
 
-    using testing::_;
     EXPECT_THAT(lines("Свод_форм.doc").mid(2),
                 ElementsAre("за январь-декабрь  2018г.", "Организация|*Головная", "Единица измерения|тыс.руб.(BYN)", "",
                             "*Форма 1", "Наименование организации|Код стр|На 31 ДЕКАБРЯ 2018 г.|На 31 декабря 2017 г.",
                             "1|2|3|4", "*Головная|*110|*( 4 000)|", "Филиал|110||5", "Сосед|110|3|2", "Сосед|120||1",
-                            "---", "*Форма 3", _, "1|2|3|4|5|6|7|8|9|10", "Филиал|061||||||||7", "", "",
+                            "---", "*Форма 3", _, "1|2|3|4|5|6|7|8|9|10", "Филиал|061||||||||( 7)", "", "",
                             "*       \" 5 \"   августа    2024 г."));
+}
+
+TEST_F(EmailDocuments, StartTheSummaryWithTheFirstFormThatHasRows) {
+    site.add(Form::ProfitLoss, member, {{"020", {0, 9}}});
+    EXPECT_THAT(lines("Свод_форм.doc").mid(4), ElementsAre("Единица измерения|тыс.руб.(BYN)", "---", "*Форма 2", _,
+                                                           "1|2|3|4", "Филиал|020||9", "", "", _));
 }
 
 TEST_F(EmailDocuments, EndTheFundSummaryWithTheChosenOrganization) {

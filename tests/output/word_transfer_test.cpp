@@ -1,10 +1,13 @@
 #include "output/ui/word_transfer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/group_summary.h"
+#include "output/documents/ministry_form.h"
 #include "output/documents/statements.h"
 #include "platform/files/paths.h"
 #include "support/documents.h"
@@ -13,6 +16,7 @@
 namespace korvint {
 namespace {
 
+using testing::_;
 using testing::IsSupersetOf;
 
 const QString awkwardName = R"(Завод {\b №7} <npr> & =1+1)";
@@ -119,6 +123,53 @@ TEST_F(WordTransfer, FindsEachYearsTemplatesWithTheirPlaceholdersInOrder) {
     }
 }
 
+/// Each amount cell of the form's lines, or of a statement's row, holds the largest amount in bold.
+TEST_F(WordTransfer, NeverBreaksAnAmountOverTwoLines) {
+    Amounts widest;
+    widest.fill(-999'999'999'999);
+    const auto widestOf = [&](FormCursor cursor) {
+        for (FormLine& line : cursor.lines) {
+            line.amounts = widest;
+            line.pri = 1;
+        }
+        return cursor;
+    };
+    const auto formOf = [&](Form form) { return widestOf(formCursor(workstation.read(), form, {"1"})); };
+    const std::vector<PrintedLine> rows(3, {.nstr = awkwardName, .kstr = "110", .pri = true, .amounts = widest});
+    const DocumentContext context(workstation);
+    std::vector<std::pair<DocumentContext, DocumentDescription>> documents;
+    for (const DocumentDescription& document :
+         {p_pw1nn(context, formOf(Form::Balance)), p_pw3nn(context, formOf(Form::Equity)),
+          p_pw6_nn(context, widestOf(ministryFormTotals(workstation.read()))), p_pw21(context, widest),
+          p_pw16(context, widest), p_pw16sv(context, rows), p_pw15svn(context, {{{Form::Equity, rows}}})}) {
+        documents.emplace_back(context, document);
+    }
+    for (const int god : {2013, 2014}) {
+        standIn({god, 4});
+        const DocumentContext earlier(workstation);
+        documents.emplace_back(earlier, p_pw21(earlier, widest));
+    }
+
+    const QTemporaryDir folder;
+    QStringList paths;
+    for (const auto& [documentContext, document] : documents) {
+        paths << folder.filePath(QString("%1.doc").arg(paths.size()));
+        writeFile(paths.back(), f__word(document, documentContext));
+    }
+    convertWithOffice(paths, "pdf", folder.path());
+    for (int number = 0; const auto& [documentContext, document] : documents) {
+        const QRegularExpression amount("^<s\\d+>$");
+        qsizetype cells = std::ranges::count_if(document.placeholders, [&](const Placeholder& placeholder) {
+            return amount.match(placeholder.name).hasMatch();
+        });
+        for (const Section& section : document.sections) {
+            cells += std::ssize(section.lines) * std::ssize(section.shape.columns);
+        }
+        const QString text = runTool("pdftotext", {"-layout", folder.filePath(QString("%1.pdf").arg(number++)), "-"});
+        EXPECT_EQ(text.count("999 999 999 999"), cells) << document.templateName.toStdString();
+    }
+}
+
 TEST_F(WordTransfer, ShowsTheStatements) {
     const Amounts fx0 = {{1, 0, -123, 4'000, 5, 6, 7, 8, 9, 10, 11, 12}};
     vword(workstation, Form::InnovationFund, fx0);
@@ -129,9 +180,20 @@ TEST_F(WordTransfer, ShowsTheStatements) {
                                                "*       за составление отчета", "", "", blanks(7) + reportDate));
 
     vword(workstation, Form::BalanceChange, fx0);
-    EXPECT_THAT(shown(), IsSupersetOf<QString>({"на 31 МАРТА 2018 года", "Единица измерения|тыс.руб.(BYN)",
-                                                "1| |- 123|4 000|5|6|7|8|9|10|11|12", blanks(17) + reportDate}));
+    EXPECT_THAT(shown(), IsSupersetOf<QString>({"на 31 МАРТА 2018 года", "Единица измерения|тыс.руб.(BYN)"}));
+    const QString indent = blanks(17);
+    EXPECT_THAT(shownFrom("1| |"),
+                ElementsAre("1| |- 123|4 000|5|6|7|8|9|10|11|12", "", "",
+                            "*" + indent + "Руководитель" + blanks(77) + "|Иванов", "", "",
+                            "*" + indent + "Должностное лицо, ответственное" + blanks(40) + "|Петрова",
+                            "*" + indent + "за составление отчета", "", indent + reportDate, _));
     EXPECT_THAT(shown().last().toStdString(), testing::MatchesRegex(" {17}[0-2][0-9]:[0-5][0-9]"));
+
+    standIn({2018, 3});
+    vword(workstation, Form::BalanceChange, fx0);
+    EXPECT_THAT(shown(), Contains("на 30 СЕНТЯБРЯ 2018 года"));
+    vword(workstation, Form::InnovationFund, fx0);
+    EXPECT_THAT(shown(), Contains("за январь - сентябрь  2018 года"));
 }
 
 TEST_F(WordTransfer, SumsTheMinistrysFormUnderAHeaderOfItsOwn) {
@@ -155,12 +217,18 @@ TEST_F(WordTransferAtEnterprise, LeavesTheMinistrysFormBlank) {
     EXPECT_THAT(shown(), IsSupersetOf<QString>({"Организация|*" + awkwardName, "членские взносы|220|-|-"}));
 }
 
-TEST_F(WordTransfer, ShowsTheManualOrNamesItsMissingFile) {
+TEST_F(WordTransfer, ShowsTheManualOrNamesTheFileThatCannotBeMadeOrWritten) {
     p_rp(workstation);
     EXPECT_THAT(shown().join(' ').toStdString(), HasSubstr("Просмотр и печать"));
 
     QFile::remove(joinPath(workstation.paths.uw(), "3ff.dot"));
     EXPECT_THAT(failureOf([&] { p_rp(workstation); }), HasSubstr("3ff.dot"));
+
+    const auto shownFolders = [] { return QDir(QDir::tempPath()).entryList({"korvint-*"}); };
+    const QStringList before = shownFolders();
+    site.files.failAt(1);
+    EXPECT_THAT(failureOf([&] { vword(workstation, {Form::Balance}); }), HasSubstr("_Форма_1.doc"));
+    EXPECT_EQ(shownFolders(), before);
     EXPECT_EQ(site.opened.size(), 1);
 }
 
