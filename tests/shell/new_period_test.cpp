@@ -139,15 +139,46 @@ TEST(CarryForward, FollowsARenumberedANewAndARemovedOrganizationOverTheYearsEnd)
                   {BalanceChange, {{"100", {160}}}}});
 }
 
-TEST(CarryForward, AnEnterpriseMatchesByTheCurrentKeyAndKeepsItsBalanceChange) {
-    TestInstallation site(Variant::Enterprise, {{2023, 2}, {2024, 1}});
-    site.add({organization({"1"}, "Завод"), organization({"1"}, "Завод, записанный дважды")});
-    site.add(BalanceChange, {"1"}, {{"100", {100, 5}}});
-    site.choose({2023, 2});
-    site.add(CashFlow, {"1"}, {{"020", {3}}});
-    EXPECT_THAT(buildNext(site), IsEmpty());
-    expectReport(site, {"1"}, {{CashFlow, {{"020", {0, 3}}}}, {BalanceChange, {{"100", {100, 5}}}}});
+TEST(CarryForward, AnEnterpriseFollowsItsOrganizationsOverTheYearsEndByTheirCurrentKeys) {
+    constexpr OrgKey kept{"1"}, renumbered{"7"}, formerKey{"2"}, newcomer{"3"}, removed{"9"};
+    TestInstallation site(Variant::Enterprise, {{2022, 4}, {2023, 1}, {2023, 3}});
+    site.choose({2022, 4});
+    for (const OrgKey key : {kept, formerKey}) {
+        site.add(ProfitLoss, key, {{"010", {40}}});
+        site.add(CashFlow, key, {{"120", {5}}, {"130", {8}}});
+    }
+    site.choose({2023, 3});
+    site.add({organization(kept, "Завод"), organization(kept, "Завод, записанный дважды"),
+              organization(renumbered, "Фабрика"), organization(newcomer, "Институт")});
+    for (const OrgKey key : {kept, renumbered, removed}) {
+        site.add(Balance, key, {{"300", {100, 150}}});
+        site.add(BalanceChange, key, {{"100", {100, 5}}});
+        site.add(InnovationFund, key, {{"100", {1, 2, 3, 4}}});
+    }
+
+    buildNext(site);
+    const std::map<Form, Figures> lastQuarter = {
+        {Balance, {{"300", {100}}}}, {BalanceChange, {{"100", {100, 5}}}}, {InnovationFund, {{"100", {1}}}}};
+    std::map<Form, Figures> withComparison = lastQuarter;
+    withComparison[ProfitLoss] = {{"010", {0, 40}}};
+    withComparison[CashFlow] = {{"120", {8, 5}}, {"130", {0, 8}}};
+    expectReport(site, kept, withComparison);
+    expectReport(site, renumbered, lastQuarter);
+    expectReport(site, removed, {});
     EXPECT_FALSE(site.workstation.read().has(tableOf(Ministry)));
+
+    enter(site, Balance, kept, {{"300", {100, 160}}});
+    enter(site, CashFlow, kept, {{"120", {8}}, {"130", {13}}});
+    enter(site, InnovationFund, kept, {{"100", {1, 2, 3, 4}}});
+    enter(site, Balance, newcomer, {{"300", {0, 50}}});
+    buildNext(site);
+    expectReport(site, kept,
+                 {{Balance, {{"300", {160}}}},
+                  {CashFlow, {{"120", {13}}}},
+                  {InnovationFund, {{"100", {4}}}},
+                  {BalanceChange, {{"100", {160}}}}});
+    expectReport(site, renumbered, {{InnovationFund, {{"100", {}}}}});
+    expectReport(site, newcomer, {{Balance, {{"300", {50}}}}, {BalanceChange, {{"100", {50}}}}});
 }
 
 TEST(CarryForward, BuildsEachTableInTheNewEdition) {
