@@ -187,9 +187,13 @@ TEST(CarryForward, BuildsEachTableInTheNewEdition) {
         {{{2009, 1}}, {Balance, ProfitLoss, Equity, CashFlow, Ministry, BalanceChange, InnovationFund}},
         {{{2009, 4}}, {Balance, Equity, Ministry, BalanceChange, InnovationFund}},
         {{{2011, 1}, {2011, 4}}, {Balance, Equity, CashFlow, Ministry, BalanceChange, InnovationFund}},
+        {{{2011, 2}, {2012, 1}}, {Balance, ProfitLoss, Equity, CashFlow, Ministry, BalanceChange, InnovationFund}},
     };
     for (const auto& [periods, built] : cases) {
         TestInstallation site(Variant::Ministry, periods);
+        site.choose(periods.front());
+        site.add(ProfitLoss, {"1"}, {{"010", {40}}});
+        site.choose(periods.back());
         site.add({organization({"1"}, "Завод")});
         site.add(InnovationFund, {"1"}, {{"100", {1, 2, 3, 4}}});
         buildNext(site);
@@ -203,6 +207,8 @@ TEST(CarryForward, BuildsEachTableInTheNewEdition) {
         }
         EXPECT_EQ(found, built) << tables.period().god;
         EXPECT_EQ(tables.report(InnovationFund).rows().empty(), tables.period().god == 2012);
+        // In 2012 form 2 starts empty, whatever the same quarter of 2011 holds.
+        EXPECT_EQ(tables.report(ProfitLoss).rows().empty(), tables.period().god != 2008);
     }
 }
 
