@@ -247,6 +247,8 @@ TEST(NewPeriod, KeepsWhatItsDirectoryHoldsButRefillsTheOrganizations) {
     TestInstallation site(Variant::Ministry, {{2023, 4}, {2024, 1}});
     site.add({organization({"9"}, "Лишняя")});
     site.add(Balance, {"1"}, {{"300", {70, 80}}});
+    site.add<CodeName>({{"99", "Лишний код"}}, TableId::f0250107);
+    const std::vector<CodeName> departments = site.workstation.read().rows<CodeName>(TableId::f0250107);
     site.workstation.commit(
         [](PeriodChange& change) { change.editPeriodList([](dbf::Table& list) { list.markDeleted(1); }); });
     site.choose({2023, 4});
@@ -257,6 +259,7 @@ TEST(NewPeriod, KeepsWhatItsDirectoryHoldsButRefillsTheOrganizations) {
     const std::vector directory = site.workstation.read().organizations();
     ASSERT_EQ(directory.size(), 1);
     EXPECT_EQ(std::pair(directory[0].oldg, directory[0].oldp), std::pair(OrgKey{"1"}, OrgKey{"3"}));
+    EXPECT_EQ(site.workstation.read().rows<CodeName>(TableId::f0250107).size(), departments.size() - 1);
 }
 
 TEST(NewPeriod, ChangesNothingWhenItCannotFinish) {
