@@ -25,16 +25,15 @@ void ydalpr(PeriodChange& change, OrgKey organization) {
     }
 }
 
-void checkPeriodDeletable(const PeriodTables& tables) {
+std::optional<QString> undeletableBecause(const PeriodTables& tables) {
     const auto isOther = [&](const PeriodRow& row) { return row.period != tables.period(); };
-    if (std::ranges::any_of(tables.periodList(), isOther)) return;
-    throw Failure(
-        "Единственный отчетный период удалить нельзя: без периода программа не сможет работать. Сначала добавьте "
-        "новый период при запуске программы.");
+    if (std::ranges::any_of(tables.periodList(), isOther)) return std::nullopt;
+    return "Единственный отчетный период удалить нельзя: без периода программа не сможет работать. Сначала добавьте "
+           "новый период при запуске программы.";
 }
 
 void deletePeriod(PeriodChange& change) {
-    checkPeriodDeletable(change);
+    if (const std::optional reason = undeletableBecause(change)) throw Failure(*reason);
     for (const QString& name : change.snapshot().list(change.folder())) {
         change.transaction().remove(joinPath(change.folder(), name));
     }

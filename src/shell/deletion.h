@@ -13,9 +13,10 @@ void ydalpr(PeriodChange& change);
 /// Deletes the report data of exactly this key: a head's members keep theirs.
 void ydalpr(PeriodChange& change, OrgKey organization);
 
-/// Fails for the only period of the list, without which no period could be chosen.
-void checkPeriodDeletable(const PeriodTables& tables);
-/// Erases the files of the period's directory, but not its subdirectories, and takes the period off the list.
+/// Why the period may not be deleted, if so: the only period of the list stays, since without it none could be chosen.
+std::optional<QString> undeletableBecause(const PeriodTables& tables);
+/// Erases the files of the period's directory, but not its subdirectories, and takes the period off the list. Fails
+/// for a period that may not be deleted.
 void deletePeriod(PeriodChange& change);
 
 }  // namespace korvint

@@ -153,13 +153,17 @@ TEST(Directory, TheMinistryAddsACopyWithoutHeaderDataOrEarlierKeys) {
         user.selects("ХОЛДИНГ").presses("Дополн.данные");
         EXPECT_THAT(user.texts(), Not(HasSubstr("№пп")));
         user.presses("Признак убытия").presses("Сохранить");
+        user.selects("Завод").presses("Дополн.данные").fills("№пп", "3");
+        EXPECT_TRUE(user.field("№ входящей организации").isReadOnly());
+        user.presses("Сохранить");
     });
     const Organization added = storedRow(site, {"10001", " 2"});
     EXPECT_EQ(std::tuple(added.nprf, added.kfos, added.prvv, added.id), std::tuple("ХОЛДИНГ", Code<2>("77"), true, 42));
     EXPECT_EQ(std::tuple(added.adress, added.oldg), std::tuple("", OrgKey()));
     const Organization edited = storedRow(site, holding);
     EXPECT_EQ(std::tuple(edited.pryb, edited.adress, edited.oldg), std::tuple(true, "Минск", holding));
-    EXPECT_FALSE(storedRow(site, member).pryb);
+    EXPECT_EQ(std::pair(storedRow(site, member).pryb, std::int64_t{storedRow(site, member).npp}),
+              std::pair(false, std::int64_t{3}));
 }
 
 TEST(Directory, TheFirstOrganizationGetsAnIdentifierFromTheThirdQuarterOf2010) {

@@ -139,15 +139,46 @@ TEST(CarryForward, FollowsARenumberedANewAndARemovedOrganizationOverTheYearsEnd)
                   {BalanceChange, {{"100", {160}}}}});
 }
 
-TEST(CarryForward, AnEnterpriseMatchesByTheCurrentKeyAndKeepsItsBalanceChange) {
-    TestInstallation site(Variant::Enterprise, {{2023, 2}, {2024, 1}});
-    site.add({organization({"1"}, "Завод"), organization({"1"}, "Завод, записанный дважды")});
-    site.add(BalanceChange, {"1"}, {{"100", {100, 5}}});
-    site.choose({2023, 2});
-    site.add(CashFlow, {"1"}, {{"020", {3}}});
-    EXPECT_THAT(buildNext(site), IsEmpty());
-    expectReport(site, {"1"}, {{CashFlow, {{"020", {0, 3}}}}, {BalanceChange, {{"100", {100, 5}}}}});
+TEST(CarryForward, AnEnterpriseFollowsItsOrganizationsOverTheYearsEndByTheirCurrentKeys) {
+    constexpr OrgKey kept{"1"}, renumbered{"7"}, formerKey{"2"}, newcomer{"3"}, removed{"9"};
+    TestInstallation site(Variant::Enterprise, {{2022, 4}, {2023, 1}, {2023, 3}});
+    site.choose({2022, 4});
+    for (const OrgKey key : {kept, formerKey}) {
+        site.add(ProfitLoss, key, {{"010", {40}}});
+        site.add(CashFlow, key, {{"120", {5}}, {"130", {8}}});
+    }
+    site.choose({2023, 3});
+    site.add({organization(kept, "Завод"), organization(kept, "Завод, записанный дважды"),
+              organization(renumbered, "Фабрика"), organization(newcomer, "Институт")});
+    for (const OrgKey key : {kept, renumbered, removed}) {
+        site.add(Balance, key, {{"300", {100, 150}}});
+        site.add(BalanceChange, key, {{"100", {100, 5}}});
+        site.add(InnovationFund, key, {{"100", {1, 2, 3, 4}}});
+    }
+
+    buildNext(site);
+    const std::map<Form, Figures> lastQuarter = {
+        {Balance, {{"300", {100}}}}, {BalanceChange, {{"100", {100, 5}}}}, {InnovationFund, {{"100", {1}}}}};
+    std::map<Form, Figures> withComparison = lastQuarter;
+    withComparison[ProfitLoss] = {{"010", {0, 40}}};
+    withComparison[CashFlow] = {{"120", {8, 5}}, {"130", {0, 8}}};
+    expectReport(site, kept, withComparison);
+    expectReport(site, renumbered, lastQuarter);
+    expectReport(site, removed, {});
     EXPECT_FALSE(site.workstation.read().has(tableOf(Ministry)));
+
+    enter(site, Balance, kept, {{"300", {100, 160}}});
+    enter(site, CashFlow, kept, {{"120", {8}}, {"130", {13}}});
+    enter(site, InnovationFund, kept, {{"100", {1, 2, 3, 4}}});
+    enter(site, Balance, newcomer, {{"300", {0, 50}}});
+    buildNext(site);
+    expectReport(site, kept,
+                 {{Balance, {{"300", {160}}}},
+                  {CashFlow, {{"120", {13}}}},
+                  {InnovationFund, {{"100", {4}}}},
+                  {BalanceChange, {{"100", {160}}}}});
+    expectReport(site, renumbered, {{InnovationFund, {{"100", {}}}}});
+    expectReport(site, newcomer, {{Balance, {{"300", {50}}}}, {BalanceChange, {{"100", {50}}}}});
 }
 
 TEST(CarryForward, BuildsEachTableInTheNewEdition) {
@@ -156,9 +187,13 @@ TEST(CarryForward, BuildsEachTableInTheNewEdition) {
         {{{2009, 1}}, {Balance, ProfitLoss, Equity, CashFlow, Ministry, BalanceChange, InnovationFund}},
         {{{2009, 4}}, {Balance, Equity, Ministry, BalanceChange, InnovationFund}},
         {{{2011, 1}, {2011, 4}}, {Balance, Equity, CashFlow, Ministry, BalanceChange, InnovationFund}},
+        {{{2011, 2}, {2012, 1}}, {Balance, ProfitLoss, Equity, CashFlow, Ministry, BalanceChange, InnovationFund}},
     };
     for (const auto& [periods, built] : cases) {
         TestInstallation site(Variant::Ministry, periods);
+        site.choose(periods.front());
+        site.add(ProfitLoss, {"1"}, {{"010", {40}}});
+        site.choose(periods.back());
         site.add({organization({"1"}, "Завод")});
         site.add(InnovationFund, {"1"}, {{"100", {1, 2, 3, 4}}});
         buildNext(site);
@@ -172,6 +207,8 @@ TEST(CarryForward, BuildsEachTableInTheNewEdition) {
         }
         EXPECT_EQ(found, built) << tables.period().god;
         EXPECT_EQ(tables.report(InnovationFund).rows().empty(), tables.period().god == 2012);
+        // In 2012 form 2 starts empty, whatever the same quarter of 2011 holds.
+        EXPECT_EQ(tables.report(ProfitLoss).rows().empty(), tables.period().god != 2008);
     }
 }
 
@@ -210,6 +247,8 @@ TEST(NewPeriod, KeepsWhatItsDirectoryHoldsButRefillsTheOrganizations) {
     TestInstallation site(Variant::Ministry, {{2023, 4}, {2024, 1}});
     site.add({organization({"9"}, "Лишняя")});
     site.add(Balance, {"1"}, {{"300", {70, 80}}});
+    site.add<CodeName>({{"99", "Лишний код"}}, TableId::f0250107);
+    const std::vector<CodeName> departments = site.workstation.read().rows<CodeName>(TableId::f0250107);
     site.workstation.commit(
         [](PeriodChange& change) { change.editPeriodList([](dbf::Table& list) { list.markDeleted(1); }); });
     site.choose({2023, 4});
@@ -220,6 +259,7 @@ TEST(NewPeriod, KeepsWhatItsDirectoryHoldsButRefillsTheOrganizations) {
     const std::vector directory = site.workstation.read().organizations();
     ASSERT_EQ(directory.size(), 1);
     EXPECT_EQ(std::pair(directory[0].oldg, directory[0].oldp), std::pair(OrgKey{"1"}, OrgKey{"3"}));
+    EXPECT_EQ(site.workstation.read().rows<CodeName>(TableId::f0250107).size(), departments.size() - 1);
 }
 
 TEST(NewPeriod, ChangesNothingWhenItCannotFinish) {

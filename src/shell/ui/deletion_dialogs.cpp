@@ -24,7 +24,10 @@ void offerDeletion(const CurrentPeriod& current, const QString& title, const QSt
 }
 
 bool deleteCurrentPeriod(Workstation& workstation) {
-    checkPeriodDeletable(workstation.read());
+    if (const std::optional reason = undeletableBecause(workstation.read())) {
+        forms::inform(*reason);
+        return false;
+    }
     if (!forms::ask("После удаления выбор данного периода будет невозможен. Вы желаете удалить период? ", "")) {
         forms::inform("Период не удален по желанию пользователя");
         return false;
