@@ -159,7 +159,8 @@ TEST(LineData, TheMinistrysInnovationFundsArePrintedAsASumAndListed) {
     site.add(InnovationFund, plant, {{"100", {1000, 0, 0, 0, 0, 0, 7}}});
     site.add(InnovationFund, institute, {{"100", {500}}});
     playForm(site, innovationFund, [](User& user) {
-        user.sees("Введите сумму").types("9").doubleClicks().hits(Qt::Key_Escape).types("12x345\n");
+        EXPECT_THAT(user.sees("Введите сумму").buttons(), IsEmpty());  // the box is confirmed by Enter alone
+        user.types("9").doubleClicks().hits(Qt::Key_Escape).types("12x345\n");
         EXPECT_THAT(
             readPrintout(user),
             AllOf(Contains("Сальдо на начало года|1|1 500"), Contains("в том числе по договорам НИОКР|6|7"),
