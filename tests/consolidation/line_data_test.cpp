@@ -181,6 +181,20 @@ TEST(LineData, AFormWithoutAListAndAFailedListLeadBackToTheFormChooser) {
     playForm(site, "Бухгалтерский баланс", [](User& user) { user.presses("Выбрать все").reads("str_n.xlt"); });
 }
 
+TEST(FormChooser, AnEmptyFormSetGivesNoForm) {
+    TestInstallation site;
+    site.workstation.commit([](PeriodChange& change) {
+        change.edit(FormSetRow::table, [](dbf::Table& table) {
+            dbf::deleteRows<FormSetRow>(table, [](const FormSetRow&) { return true; });
+        });
+    });
+    play([&] { EXPECT_EQ(p_form(site.workstation, 6), 0); },
+         [](User& user) {
+             EXPECT_THAT(user.sees("Выберите форму").rows(), IsEmpty());
+             user.presses("Выбрать");
+         });
+}
+
 TEST(LineChooser, AnEmptyListGivesNoRange) {
     play([] { EXPECT_FALSE(p_str1({})); }, [](User& user) { user.sees("Выберите строку").presses("Выбрать"); });
 }
