@@ -34,6 +34,23 @@ RowSums headsLessMembers(const ReportTable& table, Chosen groups) {
     return sums;
 }
 
+/// Orders the rows by activity, organization, form and line code. The order is found on small entries, and each row is
+/// then moved once.
+std::vector<SelectionRow> byActivity(std::vector<SelectionRow> rows) {
+    std::vector<std::pair<std::tuple<Code<2>, OrgKey, Form, LineCode>, std::size_t>> order;
+    order.reserve(rows.size());
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const auto& [organization, line, sums] = rows[place];
+        order.push_back({{organization.kotr, organization.key, line.kform, line.kstr}, place});
+    }
+    std::ranges::sort(order);
+
+    std::vector<SelectionRow> ordered;
+    ordered.reserve(rows.size());
+    for (const auto& [key, place] : order) ordered.push_back(std::move(rows[place]));
+    return ordered;
+}
+
 }  // namespace
 
 std::vector<SelectionRow> consolidationDeviations(const PeriodTables& tables, FormSet formSet) {
@@ -47,10 +64,7 @@ std::vector<SelectionRow> consolidationDeviations(const PeriodTables& tables, Fo
         }
     }
     nameLines(rows, offeredLines(tables));
-    std::ranges::sort(rows, {}, [](const SelectionRow& row) {
-        return std::tuple(row.organization.kotr, row.organization.key, row.line.id());
-    });
-    return rows;
+    return byActivity(std::move(rows));
 }
 
 }  // namespace korvint

@@ -12,11 +12,16 @@ Amounts RowSums::of(OrgKey key, LineCode kstr) const {
 }
 
 std::vector<ReportRow> RowSums::rows(Stamp stamp, Code<1> prin) const {
-    std::vector<ReportRow> all;
+    // The order is found on small entries, and each row is then built once in its place.
+    std::vector<std::tuple<OrgKey, LineCode, const Amounts*>> order;
     for (const auto& [key, lines] : sums_) {
-        for (const auto& [kstr, amounts] : lines) all.push_back({stamp, prin, key, kstr, amounts});
+        for (const auto& [kstr, amounts] : lines) order.emplace_back(key, kstr, &amounts);
     }
-    std::ranges::sort(all, {}, [](const ReportRow& row) { return std::pair(row.key, row.kstr); });
+    std::ranges::sort(order, {}, [](const auto& entry) { return std::pair(std::get<0>(entry), std::get<1>(entry)); });
+
+    std::vector<ReportRow> all;
+    all.reserve(order.size());
+    for (const auto& [key, kstr, amounts] : order) all.push_back({stamp, prin, key, kstr, *amounts});
     return all;
 }
 

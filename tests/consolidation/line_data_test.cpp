@@ -159,7 +159,8 @@ TEST(LineData, TheMinistrysInnovationFundsArePrintedAsASumAndListed) {
     site.add(InnovationFund, plant, {{"100", {1000, 0, 0, 0, 0, 0, 7}}});
     site.add(InnovationFund, institute, {{"100", {500}}});
     playForm(site, innovationFund, [](User& user) {
-        user.sees("Введите сумму").types("9").doubleClicks().hits(Qt::Key_Escape).types("12x345\n");
+        EXPECT_THAT(user.sees("Введите сумму").buttons(), IsEmpty());  // the box is confirmed by Enter alone
+        user.types("9").doubleClicks().hits(Qt::Key_Escape).types("12x345\n");
         EXPECT_THAT(
             readPrintout(user),
             AllOf(Contains("Сальдо на начало года|1|1 500"), Contains("в том числе по договорам НИОКР|6|7"),
@@ -178,6 +179,20 @@ TEST(LineData, AFormWithoutAListAndAFailedListLeadBackToTheFormChooser) {
     playForm(site, "Седьмая", [](User& user) { user.reads("не формируются"); });
     QFile::remove(joinPath(site.workstation.paths.uw(), "str_n.xlt"));
     playForm(site, "Бухгалтерский баланс", [](User& user) { user.presses("Выбрать все").reads("str_n.xlt"); });
+}
+
+TEST(FormChooser, AnEmptyFormSetGivesNoForm) {
+    TestInstallation site;
+    site.workstation.commit([](PeriodChange& change) {
+        change.edit(FormSetRow::table, [](dbf::Table& table) {
+            dbf::deleteRows<FormSetRow>(table, [](const FormSetRow&) { return true; });
+        });
+    });
+    play([&] { EXPECT_EQ(p_form(site.workstation, 6), 0); },
+         [](User& user) {
+             EXPECT_THAT(user.sees("Выберите форму").rows(), IsEmpty());
+             user.presses("Выбрать");
+         });
 }
 
 TEST(LineChooser, AnEmptyListGivesNoRange) {

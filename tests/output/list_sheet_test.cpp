@@ -24,6 +24,14 @@ TEST(ListSheet, RulesTheRowsOfAListOnlyFromThreeRowsOn) {
     }
 }
 
+TEST(ListSheet, ACountWiderThanItsPlaceIsWrittenWhole) {
+    EXPECT_EQ(numberedMember(1, " Цех "), "    1. Цех");
+    EXPECT_EQ(numberedMember(12, "Цех"), "   12. Цех");
+    EXPECT_EQ(numberedMember(123, "Цех"), "   123. Цех");
+    EXPECT_EQ(rightAligned(5, 4), "   5");
+    EXPECT_EQ(rightAligned(12345, 4), "12345");
+}
+
 TEST(ListSheet, OpensAsAWorkbookWithItsGroupsInTheOrderGiven) {
     struct Row {
         int group;

@@ -85,8 +85,13 @@ Amount f_sum(Amount r_sum) {
     field->setAlignment(Qt::AlignRight);
     field->setCharacters(44);  // room for the title
     field->selectAll();
-    field->onEnter = [&] { dialog.finish(); };
     field->onDoubleClick = [&] { field->clear(); };
+    // The box confirms itself; its button is kept out of sight and out of the way of the keyboard.
+    const auto enter = [&] { dialog.finish(); };
+    QPushButton* button = dialog.addButton("Ввести", enter);
+    button->hide();
+    button->setEnabled(false);
+    field->onEnter = enter;
     dialog.run();
     return forms::maskedNumber(field->text());
 }
