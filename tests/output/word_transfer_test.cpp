@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include "output/documents/forms_from_2012.h"
 #include "output/documents/group_summary.h"
 #include "output/documents/statements.h"
 #include "platform/files/paths.h"
+#include "platform/word/document.h"
 #include "support/documents.h"
 #include "support/test_installation.h"
 
@@ -116,6 +118,26 @@ TEST_F(WordTransfer, FindsEachYearsTemplatesWithTheirPlaceholdersInOrder) {
             templates << document.templateName;
         }
         EXPECT_EQ(templates.first(3).join(' '), yearsOwn);
+    }
+}
+
+TEST_F(WordTransfer, TemplatesKeepTheirPlaceholdersAfterAWordProcessorSavesThemAgain) {
+    const QTemporaryDir folder;
+    QStringList copies;
+    for (const QString& name : QDir(workstation.paths.uw()).entryList({"*.dot"})) {
+        copies << folder.filePath(QFileInfo(name).baseName() + ".rtf");
+        QFile::copy(joinPath(workstation.paths.uw(), name), copies.last());
+    }
+    ASSERT_GT(copies.size(), 20);
+    convertWithOffice(copies, "rtf", folder.filePath("saved"));
+
+    for (const QString& copy : copies) {
+        const QString saved = joinPath(folder.filePath("saved"), QFileInfo(copy).fileName());
+        const QStringList placeholders = placeholdersIn(readFile(copy));
+        EXPECT_EQ(placeholdersIn(readFile(saved)), placeholders) << copy.toStdString();
+        word::Document document(saved);
+        for (const QString& placeholder : placeholders) document.typeOver(placeholder, "=" + placeholder.mid(1));
+        EXPECT_THAT(placeholdersIn(document.rtf()), IsEmpty()) << copy.toStdString();
     }
 }
 
