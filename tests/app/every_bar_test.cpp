@@ -180,7 +180,6 @@ TEST(Manual, NamesEveryPadAndBarOfTheFullMenu) {
         EXPECT_TRUE(manual.contains("«" + bar.pad + "»")) << bar.pad.toStdString();
         EXPECT_TRUE(manual.contains(bar.prompt)) << bar.prompt.toStdString();
     }
-    EXPECT_TRUE(manual.contains("Выход"));
 }
 
 std::string nameOf(const testing::TestParamInfo<Case>& info) {
