@@ -13,6 +13,7 @@
 #include "model/layouts.h"
 #include "platform/files/folder_lock.h"
 #include "platform/files/paths.h"
+#include "platform/word/rtf_reader.h"
 #include "program.h"
 #include "wanderer.h"
 
@@ -166,6 +167,18 @@ TEST_P(EveryBar, EndsInAResultOrAClearMessage) {
 
         const bool isIdle = variant == Variant::Enterprise && bar.prompt == "Формирование файлов для ИВС";
         EXPECT_EQ(windowsMet == 0 && site.opened.isEmpty(), isIdle) << trace;
+    }
+}
+
+TEST(Manual, NamesEveryPadAndBarOfTheFullMenu) {
+    TestInstallation site{Variant::Ministry, {Period{2023, 4}}};
+    switchToFullMenu(site);
+    const QString manual = word::readRtf(readFile(joinPath(site.workstation.paths.uw(), "3ff.dot"))).value().text;
+    const std::vector bars = barsOf(site);
+    ASSERT_GT(bars.size(), 40U);
+    for (const Bar& bar : bars) {
+        EXPECT_TRUE(manual.contains("«" + bar.pad + "»")) << bar.pad.toStdString();
+        EXPECT_TRUE(manual.contains(bar.prompt)) << bar.prompt.toStdString();
     }
 }
 

@@ -10,6 +10,7 @@
 #include "output/documents/ministry_form.h"
 #include "output/documents/statements.h"
 #include "platform/files/paths.h"
+#include "platform/word/document.h"
 #include "support/documents.h"
 #include "support/test_installation.h"
 
@@ -167,6 +168,26 @@ TEST_F(WordTransfer, NeverBreaksAnAmountOverTwoLines) {
         }
         const QString text = runTool("pdftotext", {"-layout", folder.filePath(QString("%1.pdf").arg(number++)), "-"});
         EXPECT_EQ(text.count("999 999 999 999"), cells) << document.templateName.toStdString();
+    }
+}
+
+TEST_F(WordTransfer, TemplatesKeepTheirPlaceholdersAfterAWordProcessorSavesThemAgain) {
+    const QTemporaryDir folder;
+    QStringList copies;
+    for (const QString& name : QDir(workstation.paths.uw()).entryList({"*.dot"})) {
+        copies << folder.filePath(QFileInfo(name).baseName() + ".rtf");
+        QFile::copy(joinPath(workstation.paths.uw(), name), copies.last());
+    }
+    ASSERT_GT(copies.size(), 20);
+    convertWithOffice(copies, "rtf", folder.filePath("saved"));
+
+    for (const QString& copy : copies) {
+        const QString saved = joinPath(folder.filePath("saved"), QFileInfo(copy).fileName());
+        const QStringList placeholders = placeholdersIn(readFile(copy));
+        EXPECT_EQ(placeholdersIn(readFile(saved)), placeholders) << copy.toStdString();
+        word::Document document(saved);
+        for (const QString& placeholder : placeholders) document.typeOver(placeholder, "=" + placeholder.mid(1));
+        EXPECT_THAT(placeholdersIn(document.rtf()), IsEmpty()) << copy.toStdString();
     }
 }
 

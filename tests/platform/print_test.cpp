@@ -1,6 +1,7 @@
 #include "model/ui/show_report.h"
 #include "platform/files/paths.h"
 #include "platform/print/painting.h"
+#include "support/full_disk.h"
 #include "support/printout.h"
 #include "support/test_installation.h"
 
@@ -76,6 +77,11 @@ TEST_F(Printing, ALongListWrapsRepeatsItsHeadingsAndReachesThePaperWhole) {
     const QString text = runTool("pdftotext", {"-layout", printer.outputFileName(), "-"});
     EXPECT_EQ(text.count("конец"), 90);
     EXPECT_TRUE(text.contains(QString("Стр. %1 из %1").arg(pages.sheets.size())));
+
+    writeFile(folder.filePath("full.pdf"), "old");
+    printer.setOutputFileName(folder.filePath("full.pdf"));
+    EXPECT_THAT(failureOnFullDisk(20'000, [&] { print::paint(pages, printer); }), HasSubstr("full.pdf"));
+    EXPECT_EQ(readFile(printer.outputFileName()), "old");
 
     printer.setOutputFileName(folder.filePath("missing/out.pdf"));
     EXPECT_THAT(failureOf([&] { print::paint(pages, printer); }), HasSubstr("out.pdf"));

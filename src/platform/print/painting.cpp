@@ -1,6 +1,9 @@
 #include "platform/print/painting.h"
 
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 
 #include "platform/files/paths.h"
 
@@ -47,11 +50,51 @@ void drawStrip(QPainter& painter, const Strip& strip) {
     }
 }
 
-[[noreturn]] void fail(const QPrinter& printer) {
-    if (printer.outputFileName().isEmpty()) {
-        throw Failure("Не удалось напечатать на принтере " + printer.printerName() + ". Проверьте принтер.");
+[[noreturn]] void failToPrint(const QPrinter& printer) {
+    throw Failure("Не удалось напечатать на принтере " + printer.printerName() + ". Проверьте принтер.");
+}
+
+[[noreturn]] void failToWrite(const QString& path) {
+    throw Failure("Не удалось записать файл " + shownPath(path) +
+                  ". Проверьте свободное место на диске или выберите другую папку.");
+}
+
+/// Returns false when the device refuses a page.
+bool paintOn(QPagedPaintDevice& device, QSizeF paper, const Pages& pages) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const double scale = std::min(paper.width() / pages.size.width(), paper.height() / pages.size.height());
+    painter.scale(scale, scale);
+    painter.setPen(QPen(Qt::black, 4));
+
+    const QPageRanges ranges = device.pageRanges();
+    int printed = 0;
+    for (int page = 0; page < std::ssize(pages.sheets); ++page) {
+        if (!ranges.isEmpty() && !ranges.contains(page + 1)) continue;
+        if (printed++ > 0 && !device.newPage()) return false;
+        for (const Strip& strip : pages.sheets[page]) drawStrip(painter, strip);
     }
-    throw Failure("Не удалось записать файл " + shownPath(printer.outputFileName()) + ". Выберите другую папку.");
+    return painter.end();
+}
+
+/// The printer does not notice that its file was cut short, so the file is made in memory and written here. A file
+/// that was there before stays unless the new one is written whole.
+void paintIntoFile(const Pages& pages, const QPrinter& printer) {
+    QBuffer memory;
+    memory.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&memory);
+    pdf.setTitle(printer.docName());
+    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setPageRanges(printer.pageRanges());
+    const QString path = printer.outputFileName();
+    if (!paintOn(pdf, pdf.pageLayout().fullRectPixels(pdf.resolution()).size(), pages)) failToWrite(path);
+
+    QSaveFile file(path);
+    const QByteArray& bytes = memory.data();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        failToWrite(path);
+    }
 }
 
 }  // namespace
@@ -64,21 +107,11 @@ void setUp(QPrinter& printer, const Pages& pages) {
 }
 
 void paint(const Pages& pages, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer)) fail(printer);
-    const QSizeF paper = printer.paperRect(QPrinter::DevicePixel).size();
-    const double scale = std::min(paper.width() / pages.size.width(), paper.height() / pages.size.height());
-    painter.scale(scale, scale);
-    painter.setPen(QPen(Qt::black, 4));
-
-    const QPageRanges ranges = printer.pageRanges();
-    int printed = 0;
-    for (int page = 0; page < std::ssize(pages.sheets); ++page) {
-        if (!ranges.isEmpty() && !ranges.contains(page + 1)) continue;
-        if (printed++ > 0 && !printer.newPage()) fail(printer);
-        for (const Strip& strip : pages.sheets[page]) drawStrip(painter, strip);
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        return paintIntoFile(pages, printer);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) fail(printer);
+    if (!paintOn(printer, printer.paperRect(QPrinter::DevicePixel).size(), pages)) failToPrint(printer);
+    if (printer.printerState() == QPrinter::Error) failToPrint(printer);
 }
 
 }  // namespace korvint::print

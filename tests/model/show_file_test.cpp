@@ -1,0 +1,57 @@
+#include "model/ui/show_file.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "platform/files/paths.h"
+#include "support/test_installation.h"
+#include "support/user.h"
+
+namespace korvint {
+namespace {
+
+/// Points the temporary folder elsewhere for as long as it lives.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder() : usual_(qgetenv("TMPDIR")) { qputenv("TMPDIR", folder_.path().toUtf8()); }
+    ~OwnTemporaryFolder() { qputenv("TMPDIR", usual_); }
+
+    QStringList entries() const { return QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+
+private:
+    const QTemporaryDir folder_;
+    const QByteArray usual_;
+};
+
+TEST(ShowFile, HandsAFileInAFolderOfItsOwnToTheDesktopOrSaysWhereItIs) {
+    TestInstallation site;
+    const OwnTemporaryFolder temporary;
+    showFile(site.workstation, "Форма.doc", "{\\rtf1 }");
+    ASSERT_EQ(site.opened.size(), 1);
+    const QString path = site.opened.last();
+    EXPECT_EQ(readFile(path), "{\\rtf1 }");
+    constexpr auto othersMay = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+    EXPECT_FALSE(QFileInfo(QFileInfo(path).path()).permissions() & othersMay);
+
+    site.workstation.openDocument = [&](const QString& shown) {
+        site.opened << shown;
+        return false;
+    };
+    play([&] { showFile(site.workstation, "Книга.xlsx", "PK"); },
+         [&](User& user) { user.reads("Откройте файл\n" + shownPath(site.opened.last())); });
+    EXPECT_EQ(readFile(site.opened.last()), "PK");
+    EXPECT_EQ(temporary.entries().size(), 2);
+}
+
+TEST(ShowFile, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
+    TestInstallation site;
+    const OwnTemporaryFolder temporary;
+    site.files.failAt(1);
+    EXPECT_THAT(failureOf([&] { showFile(site.workstation, "Свод_форм.doc", QByteArray(1000, 'x')); }),
+                HasSubstr("Свод_форм.doc"));
+    EXPECT_THAT(site.opened, IsEmpty());
+    EXPECT_THAT(temporary.entries(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace korvint
