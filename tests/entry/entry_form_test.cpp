@@ -124,6 +124,7 @@ TEST(EntryForm, From2008GoesOnWithTheOrganizationAfterTheMinistrysForm) {
     EntrySite site({2010, 4});
     site.add(Appendix, site.plant, {{"072", {5}}});
     site.work(View, "Завод", [](User& user) {
+        EXPECT_EQ(user.window().windowTitle(), "2010  год" + blanks(16) + "2." + blanks(13) + "Завод");
         user.presses("Бланк ф.6").opensPage("Форма 5").presses("Пересылка в Word").presses("Выход");
     });
     ASSERT_EQ(site.opened.size(), 2);

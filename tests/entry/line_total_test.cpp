@@ -42,6 +42,16 @@ TEST(LineTotal, IsComputedFromTheLinesAsTheyStand) {
         {"kept", old, Equity, {{"011", {1, 2, 3, 4}}, {"010", {9, 9, 9, 9}}}, {{9, 2, 3, 9}}},
         {"zeroed", old, Equity, {{"071", {1, 2, 3, 4}}, {"075", {9, 9, 9, 9}}}, {{0, 0, 0, 4}}},
         {"one column", old, CashFlow, {{"010", {5, 1}}, {"150", {2, 1}}, {"310", {9, 9}}}, {{3, 9}}},
+        {"range of form 5",
+         old,
+         Appendix,
+         {{"120", {1}}, {"119", {2}}, {"121", {4}}, {"126", {8}}, {"127", {16}}, {"120", {32}}},
+         {{12}}},
+        {"first row in form 1",
+         old,
+         Balance,
+         {{"490", {}}, {"410", {7}}, {"411", {1}}, {"411", {2}}, {"490", {}}},
+         {{6}}},
         {"no row total before 2012", old, Equity, {{"011", {1, 2, 3}}}, {}},
     };
     for (const Case& test : cases) {
