@@ -96,6 +96,7 @@ std::vector<SelectionRow> periodsSideBySide(const PeriodTables& tables, Chosen f
         }
     }
     std::vector<SelectionRow> fxx;
+    fxx.reserve(rows.size());
     for (auto& [id, row] : rows) fxx.push_back(std::move(row));
     sortByRegisterNumber(fxx);
     return fxx;
