@@ -117,8 +117,8 @@ TEST_F(Tables, AForeignTableKeepsItsCodePageWidthsAndUnknownFields) {
     EXPECT_THAT(readRows<Item>(table), ElementsAre(Item{Code<3>(QString("Я")), "Мир", 12}, Item{}));
 
     updateRows<Item>(table, [](Item& item) { item.name = item.sum ? "Юг" : ""; });
-    store(std::move(table));
-    EXPECT_THAT(filesIn(dir.path()), ElementsAre("T.DBF"));
+    store(std::move(table), {{"tag1", {{"kod"}}}});
+    EXPECT_THAT(filesIn(dir.path()), ElementsAre("T.CDX", "T.DBF"));
     EXPECT_TRUE(readFile(path).contains("    12xy\x9e\xa3  \x9f    "));
 }
 
