@@ -122,6 +122,15 @@ TEST_F(Tables, AForeignTableKeepsItsCodePageWidthsAndUnknownFields) {
     EXPECT_TRUE(readFile(path).contains("    12xy\x9e\xa3  \x9f    "));
 }
 
+TEST_F(Tables, TheCodePageMarkChoosesTheLetters) {
+    const std::pair<char, QByteArray> cases[] = {
+        {'\xC9', "\xCC\xE8\xF0"}, {'\0', "\xCC\xE8\xF0"}, {'\x65', "\x8C\xA8\xE0"}, {'\x26', "\x8C\xA8\xE0"}};
+    for (const auto& [mark, name] : cases) {
+        const Table table = Table::parse(path, foreignFile(0x03, mark, {text("NAME", 3)}, {" " + name}));
+        EXPECT_EQ(table.text(0, table.column("name")), "Мир") << int(mark);
+    }
+}
+
 TEST_F(Tables, IntegerFieldsAndNullFlags) {
     const std::vector fields = {text("KOD", 3), text("NAME", 3).optional(), Field{"SUM", 'I', 4, 0, true},
                                 Field{"_NullFlags", '0', 1}};
