@@ -74,8 +74,11 @@ std::vector<dbf::Tag> tagsOf(TableId id) {
 }
 
 std::vector<TableId> tablesOf(Edition edition, Variant variant) {
-    std::vector tables = {f0250104, f0250105, f0250110, f0250111, f0250114, f0250115, f02501p0};
-    for (const Form form : formsAndStatements(edition)) tables.push_back(tableOf(form));
+    std::vector tables = {f0250101, f0250102, f0250103, f0250113, f0250116};
+    if (edition != Edition::From2012) tables.push_back(f0250118);
+    for (const TableId id : {f0250121, f0250104, f0250105, f0250110, f0250111, f0250114, f0250115, f02501p0}) {
+        tables.push_back(id);
+    }
     if (variant == Variant::Enterprise) return tables;
 
     for (const TableId list : {f0250106, f0250107, f0250108, f0250109}) tables.push_back(list);

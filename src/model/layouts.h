@@ -12,7 +12,7 @@ std::vector<dbf::Field> fieldsOf(TableId id, Edition edition, Variant variant);
 
 std::vector<dbf::Tag> tagsOf(TableId id);
 
-/// The tables that a complete period directory holds.
+/// The tables that a complete period directory holds, in the order in which reindexing rebuilds them.
 std::vector<TableId> tablesOf(Edition edition, Variant variant);
 
 }  // namespace korvint

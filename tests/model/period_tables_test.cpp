@@ -1,4 +1,5 @@
 #include "model/form_cursor.h"
+#include "model/layouts.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 #include "support/test_installation.h"
@@ -70,6 +71,43 @@ TEST(PeriodTables, ReindexingRestoresTheIndexes) {
     site.workstation.commit(reindex);
     EXPECT_THAT(runTool("index_dump", {"--type=char", index, "TAG1"}).toStdString(),
                 testing::ContainsRegex("\n2  7 [0-9]+\n(.*\n)*2 12 "));
+}
+
+TEST(PeriodTables, ReindexingRebuildsTheTablesOfTheEditionAndInstallationAndNoOthers) {
+    for (const auto& [variant, period] :
+         {std::pair{Variant::Ministry, Period{2011, 4}}, std::pair{Variant::Enterprise, Period{2012, 1}}}) {
+        TestInstallation site(variant, {period});
+        SCOPED_TRACE(period.god);
+        const QString appendix = site.pathOf(TableId::f0250118);
+        if (period.edition() == Edition::From2012) QFile::copy(site.pathOf(TableId::f0250113), appendix);
+        for (const QString& name : filesIn(site.workstation.read().folder())) {
+            const QString path = joinPath(site.workstation.read().folder(), name);
+            if (path.endsWith(".dbf")) writeFile(dbf::indexPathOf(path), "spoiled");
+        }
+        site.workstation.commit(reindex);
+        for (const TableId id : tablesOf(period.edition(), variant)) {
+            for (const dbf::Tag& tag : tagsOf(id)) {
+                runTool("index_dump",
+                        {"--type=char", dbf::indexPathOf(site.pathOf(id)), QString(tag.name.data()).toUpper()});
+            }
+        }
+        if (period.edition() == Edition::From2012) {
+            EXPECT_EQ(readFile(dbf::indexPathOf(appendix)), "spoiled");
+        }
+
+        const auto once = filesUnder(site.root());
+        site.workstation.commit(reindex);
+        EXPECT_EQ(filesUnder(site.root()), once);
+    }
+}
+
+TEST(PeriodTables, AFailedReindexingNamesTheFirstTableInItsOrderAndChangesNothing) {
+    TestInstallation site;
+    writeFile(site.pathOf(TableId::f0250103), "no table");
+    QFile::remove(site.pathOf(TableId::f0250104));
+    const auto before = filesUnder(site.root());
+    EXPECT_THAT(failureOf([&] { site.workstation.commit(reindex); }), HasSubstr("f0250103.dbf"));
+    EXPECT_EQ(filesUnder(site.root()), before);
 }
 
 TEST(PeriodTables, AnEnterpriseUsesTheCurrentKeyForEarlierPeriods) {

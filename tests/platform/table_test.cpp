@@ -117,9 +117,18 @@ TEST_F(Tables, AForeignTableKeepsItsCodePageWidthsAndUnknownFields) {
     EXPECT_THAT(readRows<Item>(table), ElementsAre(Item{Code<3>(QString("Я")), "Мир", 12}, Item{}));
 
     updateRows<Item>(table, [](Item& item) { item.name = item.sum ? "Юг" : ""; });
-    store(std::move(table));
-    EXPECT_THAT(filesIn(dir.path()), ElementsAre("T.DBF"));
+    store(std::move(table), {{"tag1", {{"kod"}}}});
+    EXPECT_THAT(filesIn(dir.path()), ElementsAre("T.CDX", "T.DBF"));
     EXPECT_TRUE(readFile(path).contains("    12xy\x9e\xa3  \x9f    "));
+}
+
+TEST_F(Tables, TheCodePageMarkChoosesTheLetters) {
+    const std::pair<char, QByteArray> cases[] = {
+        {'\xC9', "\xCC\xE8\xF0"}, {'\0', "\xCC\xE8\xF0"}, {'\x65', "\x8C\xA8\xE0"}, {'\x26', "\x8C\xA8\xE0"}};
+    for (const auto& [mark, name] : cases) {
+        const Table table = Table::parse(path, foreignFile(0x03, mark, {text("NAME", 3)}, {" " + name}));
+        EXPECT_EQ(table.text(0, table.column("name")), "Мир") << int(mark);
+    }
 }
 
 TEST_F(Tables, IntegerFieldsAndNullFlags) {

@@ -33,6 +33,28 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
     EXPECT_FALSE(readFile(SettingsFile::pathIn(paths)).contains("newer"));
 }
 
+TEST(Setup, ReadsThePasswordFromATerminalWithoutEcho) {
+    const QTemporaryDir root;
+    const QString setup = builtProgram("korvint-setup");
+    runTool(setup, {"new", root.path(), "--variant", "0", "--period", "2024-2"}, "secret\n");
+    const QString script =
+        "import os,pty,sys\n"
+        "pid,fd=pty.fork()\n"
+        "if pid==0: os.execv(sys.argv[1],sys.argv[1:])\n"
+        "out=b''\n"
+        "while b': ' not in out: out+=os.read(fd,1024)\n"
+        "os.write(fd,b'hidden\\n')\n"
+        "try:\n"
+        "  while chunk:=os.read(fd,1024): out+=chunk\n"
+        "except OSError: pass\n"
+        "print(out.decode())\n"
+        "sys.exit(os.waitpid(pid,0)[1]>>8)";
+    const QString shown = runPython(script, {setup, "password", root.path()});
+    EXPECT_THAT(shown.toStdString(), AllOf(HasSubstr("Пароль (латинские буквы): "), Not(HasSubstr("hidden"))));
+    const Settings settings = readSettings(Paths{.u00 = root.path()}, Variant::Ministry);
+    EXPECT_TRUE(isAcceptedPassword("hidden", settings.passwordHashes));
+}
+
 Amount amountOf(const TestInstallation& site, Form form, OrgKey key, LineCode line, std::size_t place) {
     for (const auto& [kstr, amounts] : site.stored(form, key)) {
         if (kstr == line && place < amounts.size()) return amounts[place];

@@ -1,11 +1,12 @@
 #include "platform/dbf/table_file.h"
 
 #include "platform/dbf/index_file.h"
+#include "platform/files/paths.h"
 
 namespace korvint::dbf {
 
 QString indexPathOf(const QString& tablePath) {
-    return tablePath.left(tablePath.lastIndexOf('.')) + ".cdx";
+    return tablePath.left(tablePath.lastIndexOf('.')) + (tablePath.endsWith(".DBF") ? ".CDX" : ".cdx");
 }
 
 Table load(const Snapshot& snapshot, const QString& path) {
@@ -13,10 +14,11 @@ Table load(const Snapshot& snapshot, const QString& path) {
 }
 
 void save(Transaction& transaction, const QString& path, Table table, std::span<const Tag> tags) {
+    const QString index = indexPathOf(findPath(path));  // a new index takes the letter case of its table
     if (tags.empty()) {
-        transaction.remove(indexPathOf(path));
+        transaction.remove(index);
     } else {
-        transaction.put(indexPathOf(path), indexFile(table, tags));
+        transaction.put(index, indexFile(table, tags));
     }
     transaction.put(path, std::move(table).toFile(!tags.empty()));
 }

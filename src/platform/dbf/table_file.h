@@ -5,6 +5,7 @@
 
 namespace korvint::dbf {
 
+/// The index file beside the table: "f0250101.cdx" for "f0250101.dbf", "F0250101.CDX" for "F0250101.DBF".
 QString indexPathOf(const QString& tablePath);
 
 Table load(const Snapshot& snapshot, const QString& path);
