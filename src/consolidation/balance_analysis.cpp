@@ -11,7 +11,8 @@ constexpr LineCode balanceTotalLine = "300";
 
 using Totals = std::unordered_map<OrgKey, Amount>;
 
-/// A year's directory with one amount of line 300 for each organization that has the line and has not departed.
+/// A year's directory with one amount of line 300 for each organization that has the line and has not departed, in the
+/// stored order of the year's form 1.
 struct Year {
     std::vector<Organization> directory;
     std::vector<BalanceTotal> totals;
@@ -26,7 +27,6 @@ Year readYear(const PeriodTables& tables, int place) {
         if (organization.pryb || balance.kstr(record) != balanceTotalLine) return;
         year.totals.push_back({listed(organization), balance.amount(record, place)});
     });
-    std::ranges::stable_sort(year.totals, {}, [](const BalanceTotal& total) { return total.organization.key; });
     return year;
 }
 
@@ -44,6 +44,10 @@ std::vector<BalanceTotal> where(std::vector<BalanceTotal> totals, const std::fun
     return totals;
 }
 
+void sortByKey(std::vector<BalanceTotal>& totals) {
+    std::ranges::stable_sort(totals, {}, [](const BalanceTotal& total) { return total.organization.key; });
+}
+
 /// Those of `own` that differ from the same organization's amount in `other`, which is 0 when it has none.
 std::vector<BalanceTotal> differences(std::vector<BalanceTotal> own, std::span<const BalanceTotal> other) {
     Totals amounts;
@@ -59,7 +63,7 @@ Amount sumOfDifferences(std::span<const BalanceTotal> totals) {
     return sum;
 }
 
-void compareTotals(BalanceAnalysis& analysis, const Year& last, std::span<const StatementRow> fxx) {
+void compareTotals(BalanceAnalysis& analysis, const Year& last, std::span<const StatementRow> fxx, ListOrder order) {
     std::vector<BalanceTotal> stated;
     for (const StatementRow& row : fxx) {
         stated.push_back({row.organization, row.sums.front()});
@@ -71,6 +75,9 @@ void compareTotals(BalanceAnalysis& analysis, const Year& last, std::span<const 
     analysis.unconfirmed = differences(stated, reported);
     analysis.f05v.sum2 = sumOfDifferences(analysis.f05gii);
     analysis.f05v.sum3 = sumOfDifferences(analysis.unconfirmed);
+    if (order == ListOrder::AsFound) return;
+    sortByKey(analysis.f05gii);
+    sortByKey(analysis.unconfirmed);
 }
 
 void compareDirectories(BalanceAnalysis& analysis, const Year& last, const Year& current) {
@@ -83,14 +90,16 @@ void compareDirectories(BalanceAnalysis& analysis, const Year& last, const Year&
     analysis.f05g_vh = where(last.totals, [&](OrgKey key) { return key.isMember() && !current.has(key); });
     analysis.f05_newvh = where(
         current.totals, [&](OrgKey key) { return key.isMember() && !last.has(key) && !newHeads.contains(key.head()); });
+    sortByKey(analysis.f05g_vh);
+    sortByKey(analysis.f05_newvh);
 }
 
 }  // namespace
 
-BalanceAnalysis analyseBalanceTotals(const PeriodTables& tables, std::span<const StatementRow> fxx) {
+BalanceAnalysis analyseBalanceTotals(const PeriodTables& tables, std::span<const StatementRow> fxx, ListOrder order) {
     const Year last = readLastYear(tables);
     BalanceAnalysis analysis;
-    compareTotals(analysis, last, fxx);
+    compareTotals(analysis, last, fxx, order);
     compareDirectories(analysis, last, readYear(tables, sumn));
     return analysis;
 }

@@ -57,8 +57,8 @@ struct BalanceTotal {
     Amount sum1 = 0;
 };
 
-/// How the balance-total change statements agree with last year's annual reports. Every list but `unconfirmed` is
-/// ordered by key.
+/// How the balance-total change statements agree with last year's annual reports. The lists of members and of new
+/// organizations are ordered by key; the two comparison lists as the analysis was asked.
 struct BalanceAnalysis {
     struct Summary {
         Amount sum1 = 0;   ///< column 1 of all the statements
@@ -69,7 +69,7 @@ struct BalanceAnalysis {
 
     /// Last year's totals that column 1 of the statement does not repeat.
     std::vector<BalanceTotal> f05gii;
-    /// The other way round, in the order of the statements: each column 1 that is not last year's total.
+    /// The other way round: each column 1 of a statement that is not last year's total.
     std::vector<BalanceTotal> unconfirmed;
     std::vector<BalanceTotal> f05g_vh;        ///< last year's members that are gone
     std::vector<BalanceTotal> f05_newvh;      ///< new members of last year's organizations

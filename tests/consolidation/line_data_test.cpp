@@ -199,24 +199,41 @@ TEST(LineChooser, AnEmptyListGivesNoRange) {
     play([] { EXPECT_FALSE(p_str1({})); }, [](User& user) { user.sees("Выберите строку").presses("Выбрать"); });
 }
 
+/// Stores the holding's last year's report anew, so that last year's form 1 holds it after the institute's.
+void resaveLastYearsHolding(TestInstallation& site) {
+    site.choose({2023, 4});
+    site.workstation.commit([](PeriodChange& change) {
+        change.replaceRows(Balance, holding,
+                           std::array{ReportRow{change.period().stamp(), {}, holding, "300", {1, 100}}});
+    });
+    site.choose({2024, 2});
+}
+
 TEST(BalanceAnalysis, PrintsBothListsAndTheSummary) {
     TestInstallation site(Variant::Ministry, {{2023, 4}, {2024, 2}});
     addTwoYears(site);
+    resaveLastYearsHolding(site);
     const std::vector fx5 = chosen(site, {plant, institute});
     const std::vector fxx = statementData(site.workstation.read(), fx5, BalanceChange);
-    const QStringList byKey = {"1.1|Завод|3|", "2.|Институт|45|40", "ВСЕГО|48|40"};
+    const QStringList firstByKey = {"1.|Холдинг|100|", "2.|Институт|40|45", "ВСЕГО|140|45"};
+    const QStringList secondByKey = {"1.1|Завод|3|", "2.|Институт|45|40", "ВСЕГО|48|40"};
     const struct {
         decltype(&strok_izm) print;
-        QStringList second;
+        QStringList first, second;
         QString column;
     } cases[] = {
-        {strok_izm, byKey, "4"}, {strok_izm_g, {byKey[1], byKey[0], byKey[2]}, "4"}, {strok_izm_gn, byKey, "3"}};
+        {strok_izm, firstByKey, secondByKey, "4"},
+        {strok_izm_g,
+         {firstByKey[1], firstByKey[0], firstByKey[2]},
+         {secondByKey[1], secondByKey[0], secondByKey[2]},
+         "4"},
+        {strok_izm_gn, firstByKey, secondByKey, "3"},
+    };
 
     for (const auto& each : cases) {
         play([&] { each.print(site.workstation, fxx); },
              [&](User& user) {
-                 EXPECT_THAT(readPrintout(user).mid(3),
-                             ElementsAre("1.|Холдинг|100|", "2.|Институт|40|45", "ВСЕГО|140|45"));
+                 EXPECT_EQ(readPrintout(user).mid(3), each.first);
                  EXPECT_EQ(readPrintout(user).mid(3), each.second);
                  EXPECT_THAT(
                      readPrintout(user),

@@ -79,18 +79,13 @@ void printSummary(const Workstation& workstation, const BalanceAnalysis::Summary
     showReport(workstation, "rstr_izmi", std::move(report));
 }
 
-void printAnalysis(const Workstation& workstation, std::span<const StatementRow> fxx, BalanceColumns columns) {
-    const BalanceAnalysis analysis = analyseBalanceTotals(workstation.read(), fxx);
+void printAnalysis(const Workstation& workstation, std::span<const StatementRow> fxx, ListOrder order,
+                   BalanceColumns columns) {
+    const BalanceAnalysis analysis = analyseBalanceTotals(workstation.read(), fxx, order);
     printTotals(workstation, analysis.f05gii, "Были в прошлом году (ф.1 стр.300 гр.4)", "В отч.периоде (справка гр.1)");
     printTotals(workstation, analysis.unconfirmed, "Есть в отч.периоде (справка гр.1)",
                 "В прошлом году (ф.1 стр.300 гр.4)");
     printSummary(workstation, analysis.f05v, columns);
-}
-
-std::vector<StatementRow> byKey(std::span<const StatementRow> fxx) {
-    std::vector<StatementRow> ordered(fxx.begin(), fxx.end());
-    std::ranges::stable_sort(ordered, {}, [](const StatementRow& row) { return row.organization.key; });
-    return ordered;
 }
 
 }  // namespace
@@ -132,15 +127,15 @@ void printFundSummary(const Workstation& workstation, std::span<const StatementR
 }
 
 void strok_izm(const Workstation& workstation, std::span<const StatementRow> fxx) {
-    strok_izm_g(workstation, byKey(fxx));
+    printAnalysis(workstation, fxx, ListOrder::ByKey, {.startOfYear = 3, .reportingDate = 4});
 }
 
 void strok_izm_g(const Workstation& workstation, std::span<const StatementRow> fxx) {
-    printAnalysis(workstation, fxx, {.startOfYear = 3, .reportingDate = 4});
+    printAnalysis(workstation, fxx, ListOrder::AsFound, {.startOfYear = 3, .reportingDate = 4});
 }
 
 void strok_izm_gn(const Workstation& workstation, std::span<const StatementRow> fxx) {
-    printAnalysis(workstation, byKey(fxx), {.startOfYear = 4, .reportingDate = 3});
+    printAnalysis(workstation, fxx, ListOrder::ByKey, {.startOfYear = 4, .reportingDate = 3});
 }
 
 }  // namespace korvint

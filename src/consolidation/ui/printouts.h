@@ -21,7 +21,8 @@ void printFundSummary(const Workstation& workstation, std::span<const StatementR
 /// The three printouts of the analysis of the balance-total change statements `fxx`: last year's totals that the
 /// statements don't repeat, the statements that last year's reports don't confirm, and the summary.
 void strok_izm(const Workstation& workstation, std::span<const StatementRow> fxx);
-/// The same with the statements in the order given.
+/// The same with both lists in the order in which their rows are found: last year's totals as last year's form 1
+/// stores them, the statements in the order given.
 void strok_izm_g(const Workstation& workstation, std::span<const StatementRow> fxx);
 /// The same as `strok_izm` with the column numbers of form 1 from 2012 in the summary.
 void strok_izm_gn(const Workstation& workstation, std::span<const StatementRow> fxx);
