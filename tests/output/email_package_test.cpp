@@ -7,6 +7,7 @@ namespace korvint {
 namespace {
 
 using testing::_;
+using testing::IsSupersetOf;
 
 constexpr OrgKey member = {"5", " 1"};
 constexpr OrgKey chosen = {"7"};
@@ -101,11 +102,17 @@ TEST_F(EmailDocuments, EndTheFundSummaryWithTheChosenOrganization) {
                 ElementsAre("Филиал|1|2|3|4|5|7|8|9", "Сосед||||||||", "*ВСЕГО||*- 123||||*7||", ""));
 }
 
+/// A damaged form set makes the forms of no form set, but the summary keeps every form.
 TEST_F(EmailDocuments, AreMadeWithAWarningFromADamagedFormSet) {
+    site.add(Form::Equity, member, {{"061", {1}}});
+    site.add(Form::CashFlow, member, {{"021", {2}}});
     workstation.current.formSet = {4, 0};
     workstation.settings.supportPhone = "123-45";
-    play([&] { EXPECT_TRUE(vword(workstation).documents.contains("Свод_форм.doc")); },
+    EmailPackage package;
+    play([&] { package = vword(workstation); },
          [](User& user) { user.reads("проверьте контрольную сумму,позвоните 123-45"); });
+    EXPECT_FALSE(package.documents.contains("_Форма_3.doc"));
+    EXPECT_THAT(documentLines(package.documents.at("Свод_форм.doc")), IsSupersetOf<QString>({"*Форма 3", "*Форма 4"}));
 }
 
 struct EmailDocumentsOf2013 : EmailDocuments {

@@ -10,6 +10,7 @@
 namespace korvint {
 namespace {
 
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 
 constexpr OrgKey chosen = {"7"};
@@ -148,6 +149,16 @@ TEST_F(OlderDocuments, FillForm6WithTheMinistrysRowsUnderAHeaderOfItsOwn) {
     EXPECT_EQ(cells("011"), "1|2|x|-");
     EXPECT_EQ(outline(), "[010] --- *РАСХОДЫ [110]");
     EXPECT_THAT(show(Form::Balance), Contains("Организация|*Завод"));
+}
+
+/// The form of 2012 has other columns: it would put the balances of form 6 under the headings of two years.
+TEST_F(OlderDocuments, OfferNoMinistryForm5) {
+    site.add(Form::Ministry, {"1"}, {{"011", {1, 2}}});
+    for (const int god : {2007, 2010}) {
+        site.choose({god, 4});
+        EXPECT_THAT(failureOf([&] { showMinistryForm5(workstation); }), HasSubstr("с 2012 года"));
+    }
+    EXPECT_TRUE(site.opened.isEmpty());
 }
 
 struct OlderDocumentsAtEnterprise : OlderDocuments {

@@ -52,7 +52,7 @@ std::vector<SummaryForm> summaryForms(const PeriodTables& tables, std::span<cons
                                       FormSet formSet) {
     std::vector<SummaryForm> fxx;
     for (const Form form : mainForms(tables.edition())) {
-        if (!formSet.has(form)) continue;
+        if (formSet.isValid() && !formSet.has(form)) continue;  // a damaged form set hides no form
         const std::unordered_set codes = codesOf(tables.lines(form));
         std::vector lines = rowsOfGroup(tables.report(form), group, chosen);
         std::erase_if(lines, [&](const PrintedLine& line) { return !codes.contains(line.kstr); });

@@ -15,7 +15,7 @@ struct SummaryForm {
     std::vector<PrintedLine> lines;
 };
 
-/// The forms of the form set in which the group has any amount.
+/// The forms of the form set, or every form where the form set is damaged, in which the group has any amount.
 std::vector<SummaryForm> summaryForms(const PeriodTables& tables, std::span<const Organization> group, OrgKey chosen,
                                       FormSet formSet);
 

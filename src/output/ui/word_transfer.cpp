@@ -40,6 +40,10 @@ EmailPackage vword(const Workstation& workstation) {
 }
 
 void showMinistryForm5(const Workstation& workstation) {
+    // An older period keeps form 6, whose balances this form would print under the headings of two years.
+    if (workstation.current.edition() != Edition::From2012) {
+        throw Failure("Форма 5 министерства составляется за отчетные периоды с 2012 года. Выберите такой период.");
+    }
     const DocumentContext context = ministryFormContext(workstation);
     const FormCursor fxx = ministryFormTotals(workstation.read());
     show(workstation, context, p_pw6_nn(context, fxx));

@@ -15,7 +15,7 @@ void vword(const Workstation& workstation, Form statement, const Amounts& fx0);
 /// The documents of the chosen organization's e-mail package, for the export to pack. Warns of a damaged form set.
 EmailPackage vword(const Workstation& workstation);
 
-/// "Бланк ф.5" and "Отчетность организации(ф.5)": shows the ministry's own form from 2012.
+/// "Бланк ф.5" and "Отчетность организации(ф.5)": shows the ministry's own form from 2012, and refuses older periods.
 void showMinistryForm5(const Workstation& workstation);
 
 /// "Бланк ф.6": shows the ministry's own form of 2008 to 2011.
