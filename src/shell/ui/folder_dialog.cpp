@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/files/paths.h"
 #include "platform/forms/dialog.h"
@@ -25,7 +27,11 @@ public:
 QString picked(QFileDialog& picker) {
     RussianFileTypes types;
     picker.setIconProvider(&types);
-    picker.resize(800, 500);  // room for the whole date of a change
+    picker.resize(800, 500);
+    for (auto* files : picker.findChildren<QTreeView*>()) {
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);  // the whole date of a change
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     return picker.exec() ? picker.selectedFiles().value(0) : QString();
 }
 
