@@ -34,7 +34,8 @@ TEST(EntryChooser, SearchesAndKeepsItsPlaceUnderTheForm) {
     writeFile(leftOver, "x");
     play([&] { vvpr(site.workstation, EntryMode::Entry); },
          [](User& user) {
-             user.presses("Поиск").types("нет такого\n").presses("Показать данные").sees("Выберите организацию");
+             user.presses("Поиск").types("нет такого\n").presses("Показать данные").reads("В списке нет организаций");
+             user.sees("Выберите организацию");
              user.presses("Поиск").types("1.\n").hits(Qt::Key_Down).doubleClicks().sees("Первый").presses("Выход");
              EXPECT_EQ(user.rows().size(), 3);
              user.hits(Qt::Key_Down).types("\n").sees("Второй").presses("Выход").presses("Выход");
@@ -64,7 +65,9 @@ TEST(EntryChooser, GivesTheMinistryHeaderToAConsolidatedOrganizationInViewModeOn
 TEST(IvsChooser, ShowsTheConsolidatedReportsOfTheDataSet) {
     EntrySite site;
     const auto choose = [&] { vvprivs(site.workstation); };
-    play(choose, [](User& user) { user.presses("Показать данные").presses("Выход"); });
+    play(choose, [](User& user) {
+        user.presses("Показать данные").reads("Данных для ИВС за этот период нет").presses("Выход");
+    });
 
     site.add<FormSetRow>({{{}, FormSetRow::head, 0, " Иванов"}, {{}, FormSetRow::chiefAccountant, 0, "Петрова"}});
     site.workstation.commit([&](PeriodChange& change) {
@@ -82,6 +85,10 @@ TEST(IvsChooser, ShowsTheConsolidatedReportsOfTheDataSet) {
         user.presses("Выход").presses("Выход");
     });
     EXPECT_EQ(site.workstation.header.r_fio1, blanks(31) + "Иванов");
+
+    EntrySite enterprise({2024, 2}, Variant::Enterprise);
+    play([&] { vvprivs(enterprise.workstation); },
+         [](User& user) { user.presses("Показать данные").reads("только министерство").presses("Выход"); });
     EXPECT_EQ(site.workstation.header.r_kvdeyt, "97300");
 }
 

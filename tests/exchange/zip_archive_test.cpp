@@ -49,6 +49,10 @@ TEST_F(Zip, WhatIsPackedComesBack) {
     zipp.zipopen(at("b.zip"));  // finishes the first
     zipp.zipclose();
     EXPECT_THAT(entriesOf(at("a.zip")), ElementsAre("Свод.doc", "empty"));
+    constexpr auto dates =
+        "import sys, zipfile\nfor e in zipfile.ZipFile(sys.argv[1]).infolist(): print(*e.date_time[:3])";
+    const QString today = QDate::currentDate().toString("yyyy M d");
+    EXPECT_EQ(runPython(dates, {at("a.zip")}).trimmed(), today + "\n" + today);  // an archiver shows when it was made
 
     EXPECT_TRUE(zipp.unzip(at("b.zip"), at("new")));
     EXPECT_TRUE(zipp.unzip(at("a.zip"), at("new")));

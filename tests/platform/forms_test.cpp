@@ -43,6 +43,17 @@ TEST(Grid, IsWorkedByKeyboard) {
     EXPECT_THAT(sheet.cells, ElementsAre(ElementsAre(1234567, -20), ElementsAre(4, 8), ElementsAre(9, 3)));
 }
 
+TEST(Grid, HomeAndEndGoToTheEndsOfAList) {
+    ListDialog dialog("Периоды", {"2007 год", "2010 год", "2026 январь-сентябрь"});
+    dialog.addButton("Выбрать", [&] { dialog.finish(); });
+    play([&] { dialog.run(); },
+         [](User& user) {
+             EXPECT_EQ(user.hits(Qt::Key_End).currentRow(), "2026 январь-сентябрь");
+             EXPECT_EQ(user.hits(Qt::Key_Home).currentRow(), "2007 год");
+             user.presses("Выбрать");
+         });
+}
+
 TEST(Grid, TakesOnlyTwelvePositionsTypedOrPasted) {
     Sheet sheet;
     play([&] { sheet.edit(); },

@@ -1,3 +1,4 @@
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
 #include <QLineEdit>
 
@@ -52,7 +53,9 @@ TEST(FolderDialog, OffersTheLastExchangeFolderAndAPickerFromWhereTheFieldPoints)
         user.does([&] { site.workstation.folders.u0d = exchanged; }).doubleClicks();
         EXPECT_EQ(user.field("Путь").text(), exchanged);
         user.presses("...").sees("Выберите путь").does([&] {
-            EXPECT_EQ(withClosingSeparator(qobject_cast<QFileDialog*>(&user.window())->directory().path()), exchanged);
+            const auto* picker = qobject_cast<QFileDialog*>(&user.window());
+            EXPECT_EQ(withClosingSeparator(picker->directory().path()), exchanged);
+            EXPECT_EQ(picker->iconProvider()->type(QFileInfo(exchanged)), "Папка");
         });
         user.presses("Отмена").sees("Куда");
         EXPECT_EQ(user.field("Путь").text(), "");

@@ -122,6 +122,12 @@ void spryvkod1(const Workstation& workstation) {
     };
     upper->setRowCount(f10.size());
     upper->setFocus();
+    // The rules are many and a rule has a few terms, so the rules take two thirds of the height.
+    for (auto [grid, stretch] : {std::pair{upper, 2}, std::pair{lower, 1}}) {
+        QSizePolicy policy = grid->sizePolicy();
+        policy.setVerticalStretch(stretch);
+        grid->setSizePolicy(policy);
+    }
     dialog.addButton("Выход", [&] { dialog.finish(); });
     dialog.prefer(1180, 660);
     dialog.run();

@@ -17,15 +17,28 @@ void setSearchText(Workstation& workstation, const QString& text) {
     forms::showNote(text.isEmpty() ? QString() : "Поиск :  " + text);
 }
 
+/// What "Показать данные" says when the list shows no organization.
+QString emptyListHint(const Workstation& workstation, EntryMode mode, bool hasIvsData) {
+    if (mode == EntryMode::IvsView && !workstation.isMinistry()) return "Данные для ИВС формирует только министерство.";
+    if (mode == EntryMode::IvsView && !hasIvsData) {
+        return "Данных для ИВС за этот период нет. Их формирует пункт «Формирование файлов для ИВС» меню «Сервис».";
+    }
+    return "В списке нет организаций. Измените фрагмент поиска или добавьте организации в справочник.";
+}
+
 void runChooser(Workstation& workstation, EntryMode mode, std::vector<Organization> fs5, OrgKey startAt,
-                const std::function<void(const Organization&)>& showData) {
+                const std::function<void(const Organization&)>& showData, bool hasIvsData = false) {
     workstation.header.r_prin = "l";
     setSearchText(workstation, {});
 
     OrganizationList dialog("Выберите организацию", std::move(fs5), startAt);
     dialog.list().onActivate = [&] {
         dialog.list().setFocus();
-        if (dialog.current()) showData(*dialog.current());
+        if (dialog.current()) {
+            showData(*dialog.current());
+        } else {
+            forms::inform(emptyListHint(workstation, mode, hasIvsData));
+        }
     };
     dialog.addButton("Показать данные", dialog.list().onActivate);
     if (workstation.isMinistry()) {
@@ -36,6 +49,7 @@ void runChooser(Workstation& workstation, EntryMode mode, std::vector<Organizati
     }
     dialog.addButton("Выход", [&] { dialog.finish(); });
     dialog.run();
+    forms::showNote({});  // the search ends with the list
     const QString folder = tablesFor(mode, workstation.read()).folder();
     removeLeftOver(workstation, joinPath(folder, "f02501s5.dbf"));
 }
@@ -60,11 +74,13 @@ void vvpr(Workstation& workstation, EntryMode mode) {
 void vvprivs(Workstation& workstation) {
     const std::optional fs5 = ivsOrganizations(workstation.read());
     if (fs5) announceSignatories(workstation);
-    runChooser(workstation, EntryMode::IvsView, fs5.value_or(std::vector<Organization>()), {},
-               [&](const Organization& row) {
-                   chooseFromIvs(workstation, row);
-                   runEntryForm(workstation, EntryMode::IvsView, row);
-               });
+    runChooser(
+        workstation, EntryMode::IvsView, fs5.value_or(std::vector<Organization>()), {},
+        [&](const Organization& row) {
+            chooseFromIvs(workstation, row);
+            runEntryForm(workstation, EntryMode::IvsView, row);
+        },
+        fs5.has_value());
 }
 
 }  // namespace korvint

@@ -41,6 +41,9 @@ QPushButton* Dialog::newButton(const QString& caption, std::function<void()> act
     auto* button = new QPushButton(caption);
     button->setAutoDefault(false);
     button->setToolTip(tooltip);
+    // The desktop style frames a caption tightly; a little air keeps the focus frame off the letters.
+    const QFontMetrics metrics = button->fontMetrics();
+    button->setMinimumWidth(metrics.horizontalAdvance(caption) + metrics.height() * 3 / 2);
     connect(button, &QPushButton::clicked, [this, action = std::move(action)] {
         for (QTableView* view : findChildren<QTableView*>()) {
             if (auto* grid = dynamic_cast<Grid*>(view)) grid->commitEdit();

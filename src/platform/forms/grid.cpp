@@ -245,6 +245,14 @@ void Grid::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+/// A list of whole rows has no cells to go to along a row: Home and End go to its first and last row.
+QModelIndex Grid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (selectionBehavior() == SelectRows && (action == MoveHome || action == MoveEnd)) {
+        modifiers |= Qt::ControlModifier;
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
 void Grid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTableView::currentChanged(current, previous);
     if (current.row() != previous.row()) viewport()->update();

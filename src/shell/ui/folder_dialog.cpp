@@ -1,6 +1,9 @@
 #include "shell/ui/folder_dialog.h"
 
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QHeaderView>
+#include <QTreeView>
 
 #include "platform/files/paths.h"
 #include "platform/forms/dialog.h"
@@ -12,12 +15,39 @@ namespace {
 
 constexpr int longestFolder = 100;
 
+/// Qt's own Russian translation leaves the pickers' column of file types in English.
+class RussianFileTypes : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return "Папка";
+        return info.suffix().isEmpty() ? "Файл" : "Файл " + info.suffix().toUpper();
+    }
+};
+
+QString picked(QFileDialog& picker) {
+    RussianFileTypes types;
+    picker.setIconProvider(&types);
+    picker.resize(800, 500);
+    for (auto* files : picker.findChildren<QTreeView*>()) {
+        files->header()->setSectionResizeMode(QHeaderView::ResizeToContents);  // the whole date of a change
+        files->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    return picker.exec() ? picker.selectedFiles().value(0) : QString();
+}
+
 QString pickZipFile(QWidget& parent, const QString& start) {
     QFileDialog picker(&parent, "Выберите ZIP для ввода", start, "ZIP (*.zip *.ZIP)");
     picker.setFileMode(QFileDialog::ExistingFile);
     picker.setLabelText(QFileDialog::FileName, "Файл");
     picker.setLabelText(QFileDialog::Accept, "Выбрать");
-    return picker.exec() ? picker.selectedFiles().value(0) : QString();
+    return picked(picker);
+}
+
+QString pickFolder(QWidget& parent, const QString& start) {
+    QFileDialog picker(&parent, "Выберите путь", start);
+    picker.setFileMode(QFileDialog::Directory);
+    picker.setOption(QFileDialog::ShowDirsOnly);
+    return picked(picker);
 }
 
 /// Says what is wrong with the folder, if anything.
@@ -61,8 +91,7 @@ std::optional<QString> f_put(const Workstation& workstation, const QString& capt
     const auto pick = [&] {
         const QString start = field->text().trimmed().isEmpty() ? offered : field->text().trimmed();
         const bool picksFile = kind == PathKind::ZipFile && !workstation.isMinistry();
-        field->setText(shownPath(picksFile ? pickZipFile(dialog, start)
-                                           : QFileDialog::getExistingDirectory(&dialog, "Выберите путь", start)));
+        field->setText(shownPath(picksFile ? pickZipFile(dialog, start) : pickFolder(dialog, start)));
         field->setFocus();
     };
 
