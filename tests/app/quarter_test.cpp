@@ -144,7 +144,7 @@ protected:
     void ministrySelects(User& user) {
         user.chooses(views, "Выборка").reads("Выберите организации").marks(plant.name).marks("Отрасль");
         user.presses("Выбрать").reads("Выбрано    2").reads("Выберите строки");
-        user.marks("110  Основные средства").marks("010  Выручка").presses("Выбрать");
+        user.marks("110Основные средства").marks("010Выручка").presses("Выбрать");
     }
 
     void ministryPublishes(User& user) {

@@ -47,8 +47,8 @@ TEST(LineMultiChooser, OffersNamedLinesByFormAndPrintOrder) {
     play([&] { EXPECT_THAT(p_str_per(site.workstation, "Строки"), IsEmpty()); },
          [](User& user) {
              EXPECT_THAT(user.marks("Здания").rows(),
-                         ElementsAre("-|1|300  Баланс", "+|1|110  Здания", "-|2|010  Выручка", "-|2|110  Налоги",
-                                     "-|3|200  Остаток", "-|4|020  Поступило", "-|5|510  Резервы"));
+                         ElementsAre("-|1|300Баланс", "+|1|110Здания", "-|2|010Выручка", "-|2|110Налоги",
+                                     "-|3|200Остаток", "-|4|020Поступило", "-|5|510Резервы"));
              user.presses("Выход");
          });
 }

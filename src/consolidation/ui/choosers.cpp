@@ -101,7 +101,7 @@ std::vector<NamedLine> p_str_per(const Workstation& workstation, const QString& 
     forms::MarkingDialog dialog(
         caption, fx4.size(),
         {textColumn({}, 3, [&](int row) { return fx4[row].formDigit(); }),
-         textColumn({}, GridColumn::stretch, [&](int row) { return fx4[row].kstr.padded() + "  " + fx4[row].nstr; })});
+         textColumn({}, GridColumn::stretch, [&](int row) { return fx4[row].kstr.padded() + fx4[row].nstr; })});
     dialog.list().setToolTip(markTip);
     return dialog.choose(fx4).value_or(std::vector<NamedLine>());
 }
