@@ -165,7 +165,8 @@ TEST_P(EveryBar, EndsInAResultOrAClearMessage) {
         std::cout << trace << std::endl;  // a crash leaves no other clue
         explore(bar);
 
-        EXPECT_FALSE(windowsMet == 0 && site.opened.isEmpty()) << trace;  // no bar leaves the user without a word
+        const bool isIdle = variant == Variant::Enterprise && bar.prompt == "Формирование файлов для ИВС";
+        EXPECT_EQ(windowsMet == 0 && site.opened.isEmpty(), isIdle) << trace;
     }
 }
 

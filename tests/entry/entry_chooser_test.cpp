@@ -85,10 +85,6 @@ TEST(IvsChooser, ShowsTheConsolidatedReportsOfTheDataSet) {
         user.presses("Выход").presses("Выход");
     });
     EXPECT_EQ(site.workstation.header.r_fio1, blanks(31) + "Иванов");
-
-    EntrySite enterprise({2024, 2}, Variant::Enterprise);
-    play([&] { vvprivs(enterprise.workstation); },
-         [](User& user) { user.presses("Показать данные").reads("только министерство").presses("Выход"); });
     EXPECT_EQ(site.workstation.header.r_kvdeyt, "97300");
 }
 

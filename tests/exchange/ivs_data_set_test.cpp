@@ -146,7 +146,7 @@ TEST_F(IvsDataSet, ShowsItsFindingsFirstAndIsReadByTheChooser) {
 
 TEST(IvsDataSetAtAnEnterprise, IsNotBuilt) {
     const TestInstallation site(Variant::Enterprise);
-    play([&] { viklad_ivs(site.workstation); }, [](User& user) { user.reads("Данные для ИВС формирует только"); });
+    play([&] { viklad_ivs(site.workstation); }, [](User& user) { EXPECT_FALSE(user.hasWindow()); });
     EXPECT_FALSE(site.workstation.read().ivs().has(Line::table));
 }
 

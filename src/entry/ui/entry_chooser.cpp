@@ -18,8 +18,7 @@ void setSearchText(Workstation& workstation, const QString& text) {
 }
 
 /// What "Показать данные" says when the list shows no organization.
-QString emptyListHint(const Workstation& workstation, EntryMode mode, bool hasIvsData) {
-    if (mode == EntryMode::IvsView && !workstation.isMinistry()) return "Данные для ИВС формирует только министерство.";
+QString emptyListHint(EntryMode mode, bool hasIvsData) {
     if (mode == EntryMode::IvsView && !hasIvsData) {
         return "Данных для ИВС за этот период нет. Их формирует пункт «Формирование файлов для ИВС» меню «Сервис».";
     }
@@ -37,7 +36,7 @@ void runChooser(Workstation& workstation, EntryMode mode, std::vector<Organizati
         if (dialog.current()) {
             showData(*dialog.current());
         } else {
-            forms::inform(emptyListHint(workstation, mode, hasIvsData));
+            forms::inform(emptyListHint(mode, hasIvsData));
         }
     };
     dialog.addButton("Показать данные", dialog.list().onActivate);

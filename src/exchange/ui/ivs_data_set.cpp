@@ -7,7 +7,7 @@
 namespace korvint {
 
 void viklad_ivs(const Workstation& workstation) {
-    if (!workstation.isMinistry()) return forms::inform("Данные для ИВС формирует только министерство.");
+    if (!workstation.isMinistry()) return;
     const std::vector findings = qualityLists(workstation.read().organizations(), CheckedFor::Ivs);
     for (const QualityList& list : findings) browse(list);
     if (!findings.empty() && forms::ask("Будете устранять неточности?")) return forms::tell("Устраните неточности");

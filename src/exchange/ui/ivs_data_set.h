@@ -5,7 +5,7 @@
 namespace korvint {
 
 /// "Формирование файлов для ИВС": shows what looks wrong in the directory and, unless the user wants to mend that
-/// first, builds the data set. At an enterprise it only says that it has nothing to do there.
+/// first, builds the data set. At an enterprise it does nothing.
 void viklad_ivs(const Workstation& workstation);
 
 }  // namespace korvint
