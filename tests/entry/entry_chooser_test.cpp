@@ -34,8 +34,7 @@ TEST(EntryChooser, SearchesAndKeepsItsPlaceUnderTheForm) {
     writeFile(leftOver, "x");
     play([&] { vvpr(site.workstation, EntryMode::Entry); },
          [](User& user) {
-             user.presses("Поиск").types("нет такого\n").presses("Показать данные").reads("В списке нет организаций");
-             user.sees("Выберите организацию");
+             user.presses("Поиск").types("нет такого\n").presses("Показать данные").sees("Выберите организацию");
              user.presses("Поиск").types("1.\n").hits(Qt::Key_Down).doubleClicks().sees("Первый").presses("Выход");
              EXPECT_EQ(user.rows().size(), 3);
              user.hits(Qt::Key_Down).types("\n").sees("Второй").presses("Выход").presses("Выход");
@@ -65,9 +64,7 @@ TEST(EntryChooser, GivesTheMinistryHeaderToAConsolidatedOrganizationInViewModeOn
 TEST(IvsChooser, ShowsTheConsolidatedReportsOfTheDataSet) {
     EntrySite site;
     const auto choose = [&] { vvprivs(site.workstation); };
-    play(choose, [](User& user) {
-        user.presses("Показать данные").reads("Данных для ИВС за этот период нет").presses("Выход");
-    });
+    play(choose, [](User& user) { user.presses("Показать данные").presses("Выход"); });
 
     site.add<FormSetRow>({{{}, FormSetRow::head, 0, " Иванов"}, {{}, FormSetRow::chiefAccountant, 0, "Петрова"}});
     site.workstation.commit([&](PeriodChange& change) {

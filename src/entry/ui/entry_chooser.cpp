@@ -17,27 +17,15 @@ void setSearchText(Workstation& workstation, const QString& text) {
     forms::showNote(text.isEmpty() ? QString() : "Поиск :  " + text);
 }
 
-/// What "Показать данные" says when the list shows no organization.
-QString emptyListHint(EntryMode mode, bool hasIvsData) {
-    if (mode == EntryMode::IvsView && !hasIvsData) {
-        return "Данных для ИВС за этот период нет. Их формирует пункт «Формирование файлов для ИВС» меню «Сервис».";
-    }
-    return "В списке нет организаций. Измените фрагмент поиска или добавьте организации в справочник.";
-}
-
 void runChooser(Workstation& workstation, EntryMode mode, std::vector<Organization> fs5, OrgKey startAt,
-                const std::function<void(const Organization&)>& showData, bool hasIvsData = false) {
+                const std::function<void(const Organization&)>& showData) {
     workstation.header.r_prin = "l";
     setSearchText(workstation, {});
 
     OrganizationList dialog("Выберите организацию", std::move(fs5), startAt);
     dialog.list().onActivate = [&] {
         dialog.list().setFocus();
-        if (dialog.current()) {
-            showData(*dialog.current());
-        } else {
-            forms::inform(emptyListHint(mode, hasIvsData));
-        }
+        if (dialog.current()) showData(*dialog.current());
     };
     dialog.addButton("Показать данные", dialog.list().onActivate);
     if (workstation.isMinistry()) {
@@ -73,13 +61,11 @@ void vvpr(Workstation& workstation, EntryMode mode) {
 void vvprivs(Workstation& workstation) {
     const std::optional fs5 = ivsOrganizations(workstation.read());
     if (fs5) announceSignatories(workstation);
-    runChooser(
-        workstation, EntryMode::IvsView, fs5.value_or(std::vector<Organization>()), {},
-        [&](const Organization& row) {
-            chooseFromIvs(workstation, row);
-            runEntryForm(workstation, EntryMode::IvsView, row);
-        },
-        fs5.has_value());
+    runChooser(workstation, EntryMode::IvsView, fs5.value_or(std::vector<Organization>()), {},
+               [&](const Organization& row) {
+                   chooseFromIvs(workstation, row);
+                   runEntryForm(workstation, EntryMode::IvsView, row);
+               });
 }
 
 }  // namespace korvint
