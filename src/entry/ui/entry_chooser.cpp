@@ -36,7 +36,6 @@ void runChooser(Workstation& workstation, EntryMode mode, std::vector<Organizati
     }
     dialog.addButton("Выход", [&] { dialog.finish(); });
     dialog.run();
-    forms::showNote({});  // the search ends with the list
     const QString folder = tablesFor(mode, workstation.read()).folder();
     removeLeftOver(workstation, joinPath(folder, "f02501s5.dbf"));
 }
