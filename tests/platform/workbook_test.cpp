@@ -138,7 +138,9 @@ TEST_F(Workbooks, AnUnusableTemplateIsNamed) {
           with("Первый", "1/2"), with("MergeAcross=\"1\"", "MergeAcross=\"2147483647\""),
           with("Row ss:Index=\"2\"", "Row ss:Index=\"0\""),
           with("</Table>", R"(<Row ss:Span="9999"><Cell ss:MergeDown="9999" ss:MergeAcross="200"/></Row></Table>)"),
-          QByteArray("<a>").repeated(100'000)}) {
+          with("</Table>", R"(<Row ss:Index="10001"><Cell/></Row></Table>)"),
+          with("</Table>", R"(<Row ss:Index="9000" ss:Span="1001"/></Table>)"),
+          with("<Table>", R"(<Table><Column ss:Index="257"/>)"), QByteArray("<a>").repeated(100'000)}) {
         EXPECT_THAT(failureOf([&] { readTemplate(saved("bad.xlt", bad)); }), HasSubstr("bad.xlt поврежден"));
     }
     EXPECT_THAT(failureOf([&] { readTemplate(folder.filePath("none.xlt")); }), HasSubstr("none.xlt"));

@@ -14,14 +14,15 @@ namespace {
 constexpr int lastTemplateRow = 10'000;
 constexpr std::int64_t mostTemplateCells = 200'000;
 
-/// Hands `visit` every child of that name with its number, once for each number that its "Span" covers.
+/// Hands `visit` every child of that name with its number, once for each number that its "Span" covers. A number past
+/// `limit` is damage.
 void forEachNumbered(const XmlElement& table, const char* name, int limit, auto&& visit) {
     int next = 1;
     for (const XmlElement* element : table.all(name)) {
         next = element->count("Index", next);
-        for (const int last = std::min(next + element->count("Span", 0), limit); next <= last; ++next) {
-            visit(*element, next);
-        }
+        const std::int64_t last = std::int64_t{next} + element->count("Span", 0);
+        if (last > limit) throw Failure(QString("Номер %1 больше %2.").arg(last).arg(limit));
+        for (; next <= last; ++next) visit(*element, next);
     }
 }
 
