@@ -58,6 +58,7 @@ TEST_F(IvsDataSet, EachOrganizationAddsToItsTotals) {
     for (Amount amount = 1; const Organization& row : rows)
         site.add(Balance, row.key, {{"110", {std::exchange(amount, amount * 10)}}});
     site.add(Balance, {"90"}, {{"110", {5}}});
+    site.add<CodeName>({{"02", "Вид деятельности, внесенный дважды"}}, TableId::f0250106);
     build();
 
     EXPECT_THAT(rowsOf(Balance), ElementsAre("50/ 110 1", "50/1 110 10", "1/ s 110 1101", "11/ s 110 10",
