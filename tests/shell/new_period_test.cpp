@@ -129,7 +129,8 @@ TEST(CarryForward, FollowsARenumberedANewAndARemovedOrganizationOverTheYearsEnd)
     const Organization row = site.workstation.read().organizations().back();
     EXPECT_THAT((std::vector{row.oldg, row.olda, row.oldp}), ElementsAre(renumbered, formerKey, formerKey));
 
-    buildNext(site);  // there is no second quarter of 2023 to compare with
+    site.add(CashFlow, removed, {{"120", {3}}});  // left behind by an organization that is no longer listed
+    buildNext(site);                              // there is no second quarter of 2023 to compare with
     expectReport(site, renumbered,
                  {{Balance, {{"300", {160}}}},
                   {Equity, {{"010", {117}}, {"040", {117}}, {"110", {125}}, {"140", {125}}}},
@@ -137,6 +138,7 @@ TEST(CarryForward, FollowsARenumberedANewAndARemovedOrganizationOverTheYearsEnd)
                   {Ministry, {{"200", {}}}},
                   {InnovationFund, {{"100", {4}}}},
                   {BalanceChange, {{"100", {160}}}}});
+    expectReport(site, removed, {});
 }
 
 TEST(CarryForward, AnEnterpriseFollowsItsOrganizationsOverTheYearsEndByTheirCurrentKeys) {
