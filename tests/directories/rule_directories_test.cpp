@@ -84,11 +84,11 @@ TEST(RuleTerms, TheFirstRuleNeedsNoRowToCopy) {
     setRules(site, {}, {});
     play([&] { spryv(site.workstation); },
          [](User& user) {
-             user.presses("Код").presses("Добавить строку").types("12\n12345\nПервая").presses("Код");
+             user.presses("Код").presses("Добавить строку").types("12\n45678\nПервая").presses("Код");
              user.presses("Добавить строку").types("1\n300\n1\n1").presses("Сохранить").presses("Выход");
              user.presses("Сохранить").presses("Выход");
          });
-    EXPECT_THAT(storedTerms(site), ElementsAre("2024 1.123 300 1"));
+    EXPECT_THAT(storedTerms(site), ElementsAre("2024 1.456 300 1"));
     EXPECT_EQ(site.workstation.read().rows<RuleHeader>().at(0).stamp, now);
 }
 
