@@ -1,5 +1,7 @@
 #include "directories/ui/directory_outputs.h"
 
+#include <QTableView>
+
 #include "directories/ui/organization_directory.h"
 #include "platform/files/paths.h"
 #include "support/printout.h"
@@ -35,6 +37,13 @@ protected:
                  if (script) script(user);
                  user.sees("Справочник организаций").presses("Выход");
              });
+    }
+
+    static QStringList headingsOf(const QTableView& grid) {
+        QStringList headings;
+        for (int column = 0; column < grid.model()->columnCount(); ++column)
+            headings << grid.model()->headerData(column, Qt::Horizontal).toString();
+        return headings;
     }
 
     /// The printout's table rows without its headings.
@@ -91,6 +100,8 @@ TEST_F(DirectoryOutputs, StatisticsCountTheGroupsAndNameFiveOfTheTenth) {
         EXPECT_THAT(lines,
                     AllOf(Contains("5|Транспортные организации|0"), Contains("10|Некоммерческие организации|5")));
         EXPECT_THAT(lines.filter("Фонд"), ElementsAre("Фонд 3", "Фонд 4", "Фонд 5", "Фонд 6", "Фонд 7"));
+        user.sees("Организации по группам статистики");
+        EXPECT_THAT(headingsOf(user.grid()), ElementsAre("Усл.№", "Группа", "Наименование организации"));
         EXPECT_THAT(user.rows().mid(2, 3), ElementsAre("1.10|1|Цех", "2.|2|Институт", "3.|10|Фонд 3"));
         user.presses("Выход");
     });

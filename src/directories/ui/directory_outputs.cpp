@@ -54,20 +54,30 @@ print::Report withBlankMarks(const std::vector<Organization>& organizations) {
     return reportOver(fp5);
 }
 
-forms::GridColumn columnOf(Field field, const std::vector<Organization>& rows) {
-    const auto column = [&](const QString& heading, int characters, auto text) {
-        return forms::textColumn(heading, characters, [&rows, text](int row) { return std::invoke(text, rows[row]); });
+/// The data-quality lists name the field beside its heading, since their titles speak of the fields.
+enum class Headings { Plain, WithFieldNames };
+
+forms::GridColumn columnOf(Field field, const std::vector<Organization>& rows, Headings headings) {
+    const auto column = [&](const QString& heading, const char* name, int characters, auto text) {
+        const QString shown = headings == Headings::Plain || !*name ? heading : heading + " (" + name + ")";
+        return forms::textColumn(shown, characters, [&rows, text](int row) { return std::invoke(text, rows[row]); });
     };
     switch (field) {
-        case Field::noysl: return column("Усл.№", 12, &Organization::noysl);
-        case Field::pryb: return column("Убытие", 8, [](auto& row) { return QString(row.pryb ? ".T." : ".F."); });
-        case Field::probed: return column("Группа (probed)", 9, [](auto& row) { return row.probed.text(); });
-        case Field::kotr: return column("Вид деят. (kotr)", 10, [](auto& row) { return row.kotr.text(); });
-        case Field::kypr: return column("Управление (kypr)", 12, [](auto& row) { return row.kypr.text(); });
-        case Field::kfos: return column("Собственность (kfos)", 15, [](auto& row) { return row.kfos.text(); });
+        case Field::noysl: return column("Усл.№", "", 12, &Organization::noysl);
+        case Field::pryb: return column("Убытие", "", 8, [](auto& row) { return QString(row.pryb ? ".T." : ".F."); });
+        case Field::probed: return column("Группа", "probed", 9, [](auto& row) { return row.probed.text(); });
+        case Field::kotr: return column("Вид деят.", "kotr", 10, [](auto& row) { return row.kotr.text(); });
+        case Field::kypr: return column("Управление", "kypr", 12, [](auto& row) { return row.kypr.text(); });
+        case Field::kfos: return column("Собственность", "kfos", 15, [](auto& row) { return row.kfos.text(); });
         case Field::npr: break;
     }
-    return column("Наименование организации", forms::GridColumn::stretch, &Organization::npr);
+    return column("Наименование организации", "", forms::GridColumn::stretch, &Organization::npr);
+}
+
+void browse(const QualityList& list, Headings headings) {
+    std::vector<forms::GridColumn> columns;
+    for (const Field field : list.fields) columns.push_back(columnOf(field, list.rows, headings));
+    forms::browse(list.title, std::move(columns), list.rows.size());
 }
 
 void printEnterpriseDirectory(const Workstation& workstation) {
@@ -107,7 +117,8 @@ void printStatistics(const Workstation& workstation) {
     showReport(workstation, "rsprsk", std::move(report));
 
     std::ranges::stable_sort(fs5, {}, &Organization::probed);
-    browse({" ", {Field::noysl, Field::probed, Field::npr}, std::move(fs5)});
+    browse({"Организации по группам статистики", {Field::noysl, Field::probed, Field::npr}, std::move(fs5)},
+           Headings::Plain);
 }
 
 void printEntryStatistics(const Workstation& workstation) {
@@ -137,9 +148,7 @@ void showNameChanges(const Workstation& workstation) {
 }  // namespace
 
 void browse(const QualityList& list) {
-    std::vector<forms::GridColumn> columns;
-    for (const Field field : list.fields) columns.push_back(columnOf(field, list.rows));
-    forms::browse(list.title, std::move(columns), list.rows.size());
+    browse(list, Headings::WithFieldNames);
 }
 
 std::vector<DirectoryOutput> directoryOutputs(Variant r_var) {
