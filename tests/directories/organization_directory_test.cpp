@@ -92,6 +92,21 @@ TEST(Directory, SearchesTheShortNames) {
     EXPECT_EQ(site.workstation._filter, "");
 }
 
+TEST(Directory, LeavingTheSearchBoxConfirmsATextThatAnotherListLeftThere) {
+    TestInstallation site;
+    addOrganizations(site);
+    site.workstation._filter = "завод";
+    inDirectory(site, [](User& user) {
+        EXPECT_EQ(user.rows().size(), 3);
+        EXPECT_THAT(user.hits(Qt::Key_Backtab).types("\t").rows(), ElementsAre("10001.1  Завод"));
+    });
+    site.workstation._filter = "металл";
+    inDirectory(site, [](User& user) {
+        EXPECT_EQ(user.hits(Qt::Key_Backtab).types("\t").reads("Подстрока не найдена").rows().size(), 3);
+        user.hits(Qt::Key_Backtab).types("\t");  // the same text again, no second message
+    });
+}
+
 TEST(Directory, TabGoesFromTheSearchBoxOverTheListToTheButtons) {
     TestInstallation site;
     addOrganizations(site);

@@ -112,16 +112,19 @@ private:
             box->clear();
             search(*box);
         };
-        // Queued, so that no message opens while the focus is still on its way out of the box.
-        const auto searchIfTyped = [this, box] {
-            if (box->isModified() && isVisible()) forms::guarded([&] { search(*box); });
+        // Leaving the box confirms its text, also one that another list left there. Queued, so that no message opens
+        // while the focus is still on its way out of the box.
+        const auto searchIfNew = [this, box] {
+            const bool isNew = box->isModified() || box->text().trimmed() != confirmed_;
+            if (isNew && isVisible()) forms::guarded([&] { search(*box); });
         };
-        connect(box, &QLineEdit::editingFinished, this, searchIfTyped, Qt::QueuedConnection);
+        connect(box, &QLineEdit::editingFinished, this, searchIfNew, Qt::QueuedConnection);
     }
 
     void search(QLineEdit& box) {
         box.setModified(false);
-        workstation_._filter = box.text().trimmed();
+        confirmed_ = box.text().trimmed();
+        workstation_._filter = confirmed_;
         showMatches(workstation_._filter);
         if (shown_.empty() && !fragment_.isEmpty()) {
             forms::tell("Подстрока не найдена", "Поиск отменен");
@@ -161,6 +164,7 @@ private:
     std::vector<Organization> fs5_;    // the whole directory, by key
     std::vector<Organization> shown_;  // those whose name holds `fragment_`
     QString fragment_;
+    QString confirmed_;  // the search text last confirmed, which `fragment_` gives up when nothing matches it
     std::vector<QPushButton*> rowButtons_;
 };
 
