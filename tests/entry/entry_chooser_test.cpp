@@ -82,7 +82,9 @@ TEST(IvsChooser, ShowsTheConsolidatedReportsOfTheDataSet) {
         user.presses("Выход").presses("Выход");
     });
     EXPECT_EQ(site.workstation.header.r_fio1, blanks(31) + "Иванов");
-    EXPECT_EQ(site.workstation.header.r_kvdeyt, "97300");
+    const ReportHeader& header = site.workstation.header;
+    EXPECT_EQ(header.r_kvdeyt + ' ' + header.r_formm + ' ' + header.r_kformm,
+              "97300 ЦЕНТРАЛЬНЫЙ ОРГАН УПРАВЛЕНИЯ 2500|110");
 }
 
 }  // namespace
