@@ -1,6 +1,10 @@
 #include "directories/ui/organization_choosers.h"
 
+#include <QApplication>
+#include <QPushButton>
+
 #include "directories/organization_list.h"
+#include "directories/quick_marks.h"
 #include "support/test_installation.h"
 #include "support/user.h"
 
@@ -82,6 +86,33 @@ TEST(MultipleChooser, QuickMarks) {
                  user.presses("Выход");
              });
     }
+}
+
+TEST(MultipleChooser, TabGoesRoundEveryButtonAndShiftTabBack) {
+    TestInstallation site;
+    addOrganizations(site);
+    const auto focused = [] {
+        const auto* button = qobject_cast<const QPushButton*>(QApplication::focusWidget());
+        return button ? button->text() : QString("список");
+    };
+    play([&] { p_per(site.workstation, "Кого"); },
+         [&](User& user) {
+             QStringList forward, backward;
+             for (int step = 0; step < 21; ++step) {
+                 user.hits(Qt::Key_Tab);
+                 forward << focused();
+             }
+             for (int step = 0; step < 21; ++step) {
+                 user.hits(Qt::Key_Backtab);
+                 backward.prepend(focused());
+             }
+             QStringList ring = {"Выбрать", "Выход"};
+             for (const QuickMark& mark : quickMarks(Variant::Ministry)) ring << mark.caption;
+             ring << "список";
+             EXPECT_EQ(forward, ring);
+             EXPECT_EQ(backward, QStringList{"список"} + ring.mid(0, 20));
+             user.presses("Выход");
+         });
 }
 
 TEST(MultipleChooser, RemembersEveryChoiceButOfOne) {
