@@ -23,6 +23,26 @@ void checkListed(const PeriodTables& tables, OrgKey key) {
                   " больше нет этой организации. Откройте справочник заново.");
 }
 
+QString shownKey(OrgKey key) {
+    const QString nopr = key.nopr.text().trimmed();
+    return key.isMember() ? nopr + " (входящая " + key.noprv.text().trimmed() + ')' : nopr;
+}
+
+/// A number that the directory no longer lists may still hold report rows: moving the organization's onto them would
+/// make one report of two.
+void checkNoReportsUnder(const PeriodTables& tables, OrgKey key, const std::vector<TableId>& ids) {
+    QStringList holding;
+    for (const TableId id : ids) {
+        const std::vector rows = tables.rows<KeyedRow>(id);
+        if (std::ranges::find(rows, key, &KeyedRow::key) != rows.end()) holding << fileName(id);
+    }
+    if (holding.isEmpty()) return;
+    throw Failure("В папке " + shownPath(folderOf(tables.pathOf(ids.front()))) + " под номером " + shownKey(key) +
+                  " еще хранится отчетность: " + holding.join(", ") +
+                  ". Перенос данных на этот номер смешал бы ее с отчетностью организации, поэтому номер не изменен. "
+                  "Выберите другой номер.");
+}
+
 void moveRows(dbf::Table& table, OrgKey from, OrgKey to) {
     dbf::updateRows<KeyedRow>(table, [&](KeyedRow& row) {
         if (row.key == from) row.key = to;
@@ -70,6 +90,7 @@ bool renumber(PeriodChange& change, OrgKey from, OrgKey to, Renumbering scope) {
     if (isTaken(change, to)) return false;
     checkListed(change, from);
     std::vector tables = scope == Renumbering::WithReportData ? reportDataTables(change) : std::vector<TableId>();
+    if (!tables.empty()) checkNoReportsUnder(change, to, tables);
     tables.push_back(Organization::table);
     for (const TableId id : tables) change.edit(id, [&](dbf::Table& table) { moveRows(table, from, to); });
     return true;

@@ -23,7 +23,8 @@ void deleteOrganization(PeriodChange& change, OrgKey key);
 
 enum class Renumbering { DirectoryOnly, WithReportData };
 
-/// Gives the organization another key, unless that is taken, even by itself.
+/// Gives the organization another key, unless that is taken, even by itself. With the report data it fails, changing
+/// nothing, when the period still holds report rows under the new key.
 [[nodiscard]] bool renumber(PeriodChange& change, OrgKey from, OrgKey to, Renumbering scope);
 
 /// `Organization::oldg`, `olda` or `oldp`.

@@ -1,6 +1,7 @@
 #include "entry/report.h"
 
 #include <algorithm>
+#include <set>
 
 namespace korvint {
 namespace {
@@ -52,19 +53,37 @@ ReportPage pageOf(const FormCursor& all, const PageDescription& description, Ent
     return page;
 }
 
+/// The lines whose stored rows the page stands for: all that it holds, struck out and hidden ones too, that can be
+/// stored. A stored line that the form never showed is no business of the save.
+std::set<LineCode> replacedCodes(const ReportPage& page) {
+    std::set<LineCode> codes;
+    for (const std::vector<FormLine>* lines : {&page.cursor.lines, &page.unnamed}) {
+        for (const FormLine& line : *lines) {
+            if (isStorable(line)) codes.insert(line.kstr);
+        }
+    }
+    return codes;
+}
+
 void storePage(ReportTable& table, const ReportPage& page, const EntryDescription& description, ReportRow row) {
+    const std::set<LineCode> replaced = replacedCodes(page);
     table.removeIf([&](dbf::Record record) {
-        return table.key(record) == row.key && (description.replacesEveryStamp || table.stamp(record) == row.stamp);
+        return table.key(record) == row.key && replaced.contains(table.kstr(record)) &&
+               (description.replacesEveryStamp || table.stamp(record) == row.stamp);
     });
     for (const FormLine& line : page.lines()) {
         row.kstr = line.kstr;
         row.amounts = line.amounts;
-        if (row.kstr[0] != ' ' && !row.amounts.allZero()) table.append(row);
+        if (isStorable(line) && !row.amounts.allZero()) table.append(row);
     }
     if (description.edition != Edition::From2012) withdrawOnSaving(table);
 }
 
 }  // namespace
+
+bool isStorable(const Line& line) {
+    return line.kstr[0] != ' ';
+}
 
 std::vector<FormLine> ReportPage::lines() const {
     std::vector<FormLine> kept;

@@ -31,7 +31,12 @@ struct Report {
 /// Reads the chosen organization's report of the current period.
 Report openReport(const Workstation& workstation, EntryMode mode);
 
-/// Replaces the chosen organization's rows of every form by the lines that have a code and an amount.
+/// Whether the save can keep the line's amounts: a code that begins with a blank is no code to the tables. Entry shows
+/// such a line read-only.
+bool isStorable(const Line& line);
+
+/// Replaces the chosen organization's stored rows of the lines that the report holds by those of its lines that have
+/// a code and an amount. Its rows of lines that the report does not hold stay as they are.
 void saveReport(const Workstation& workstation, const Report& report);
 
 QString reportCaption(const Workstation& workstation, const EntryDescription& description);

@@ -250,6 +250,24 @@ TEST(Renumbering, MovesTheReportDataOnlyWhenAskedTo) {
     EXPECT_EQ(site.workstation.lastChosen, OrgKey{"30000"});
 }
 
+TEST(Renumbering, WithTheDataRefusesANumberThatStillHoldsReports) {
+    TestInstallation site;
+    addOrganizations(site);
+    addReports(site);
+    site.add(Form::BalanceChange, {"20000"}, {{"100", {7}}});
+    site.add<Mismatch>({{site.workstation.current.period.stamp(), {"20000", " 2"}, "1"}});
+    inDirectory(site, [](User& user) {
+        user.presses("Изменить номер").types("20000").presses("Изменить и в базе отч.периода");
+        user.reads("под номером 20000 еще хранится отчетность: f0250121.dbf. Перенос данных");
+        user.fills("Новый № входящей", " 2").presses("Изменить и в базе отч.периода");
+        user.reads("под номером 20000 (входящая 2) еще хранится отчетность: f0250111.dbf.");
+        user.fills("Новый № входящей", "").presses("Изменить только в справочнике").presses("Выход");
+    });
+    EXPECT_EQ(tablesWith(site, holding), "01 02 03 11 13 16 19 21");
+    EXPECT_EQ(tablesWith(site, {"20000"}), "21");
+    EXPECT_EQ(storedRow(site, {"20000"}).npr, "ХОЛДИНГ");
+}
+
 TEST(Renumbering, KeepsEachEarlierNumberUnique) {
     TestInstallation site;
     addOrganizations(site);

@@ -134,6 +134,18 @@ TEST(EntryForm, From2008GoesOnWithTheOrganizationAfterTheMinistrysForm) {
                 AllOf(Contains("Организация|*Завод"), Contains("ценные бумаги|072|5|-")));
 }
 
+TEST(EntryForm, ALineThatCannotBeStoredCannotBeTyped) {
+    EntrySite site;
+    site.add(std::vector{Line{site.workstation.current.period.stamp(), "1 ", "000", " 15", "Без кода"}});
+    site.add(Balance, site.plant, {{" 15", {7}}});
+    site.work(Entry, "Завод", [](User& user) {
+        user.types("5").hits(Qt::Key_Delete).types("\n1200\n");
+        EXPECT_THAT(user.rows(), AllOf(Contains("Без кода| 15||7"), Contains("Основные средства|110|1 200|")));
+        user.presses("Сохранить").presses("Выход");
+    });
+    EXPECT_EQ(site.stored(Balance, site.plant), (Figures{{" 15", {7}}, {"110", {0, 1200}}}));
+}
+
 TEST(EntryForm, Before2008ALineThatIsStruckOutIsNotSaved) {
     EntrySite site({2007, 4});
     site.add(Balance, site.plant, {{"110", {1}}, {"120", {2}}});

@@ -53,7 +53,7 @@ TEST(Report, From2012EntryTakesNamedLinesAndTheSaveReplacesEveryStamp) {
     EXPECT_EQ(site.shownCodes(Entry, Balance), "11.,110,110,120");
 
     site.openAndSave();
-    EXPECT_EQ(site.stored(Balance, own), (Figures{{"11.", {1}}, {"110", {2, 3}}, {"110", {6}}}));
+    EXPECT_EQ(site.stored(Balance, own), (Figures{{"999", {4}}, {"11.", {1}}, {"110", {2, 3}}, {"110", {6}}}));
     EXPECT_EQ(site.stored(Balance, other), (Figures{{"110", {5}}}));
     EXPECT_EQ(site.workstation.read().report(Balance).rows(own).back(),
               (ReportRow{{"2024", "2"}, "s", own, "110", {6}}));
@@ -68,6 +68,28 @@ TEST(Report, Before2012UnnamedLinesAndOtherPeriodsSurviveTheSave) {
 
     site.openAndSave();
     EXPECT_EQ(site.stored(Appendix, own), (Figures{{"010", {6}}, {"010", {6}}, {"020", {1, 2, 3, 4}}}));
+}
+
+TEST(Report, TheSaveKeepsTheStoredLinesThatTheFormDoesNotHold) {
+    const Figures stored = {{"110", {1}}, {"120", {2}}, {" 13", {3}}, {"999", {4}}};
+    for (const Period period : {Period{2024, 2}, Period{2010, 4}, Period{2005, 4}}) {
+        Site site(period);
+        site.list("42", {{"110", "А"}, {"120", blanks(16) + "Б"}, {" 13", "В"}});
+        site.add(Equity, own, stored);
+        Report report = openReport(site.workstation, Entry);
+        std::vector<FormLine>& lines = report.pages[formNumber(Equity) - 1].cursor.lines;
+        std::ranges::find(lines, LineCode("110"), &FormLine::kstr)->amounts[0] = 5;
+        saveReport(site.workstation, report);
+        Figures saved = site.stored(Equity, own);
+        std::ranges::sort(saved);
+        EXPECT_EQ(saved, (Figures{{" 13", {3}}, {"110", {5}}, {"120", {2}}, {"999", {4}}})) << period.god;
+    }
+
+    Site site({2024, 2});
+    site.add(std::vector{Line{Period{2024, 1}.stamp(), "42", {}, "110", "А"}});
+    site.add(Equity, own, stored);
+    site.openAndSave();
+    EXPECT_EQ(site.stored(Equity, own), stored);
 }
 
 TEST(Report, WithdrawnLinesGoForEveryOrganizationInTheirOnePeriod) {

@@ -38,8 +38,10 @@ forms::Grid* newGrid(const QString& name, ReportPage& page, const PageDescriptio
 FormPages::FormPages(Report& report, const std::function<void()>& onChange) : report_(report) {
     for (const PageDescription& form : report.description.pages) {
         const QString name = "Форма " + QString::number(formNumber(form.form));
-        forms::Grid* grid = newGrid(name, report.pages[count()], form, report.description);
+        ReportPage& page = report.pages[count()];
+        forms::Grid* grid = newGrid(name, page, form, report.description);
         grid->setReadOnly(report.mode != EntryMode::Entry);
+        grid->setLockedRows([&lines = page.cursor.lines](int row) { return !isStorable(lines[row]); });
         grid->onChange = onChange;
         addTab(grid, name);
     }

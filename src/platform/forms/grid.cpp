@@ -177,6 +177,10 @@ void Grid::setBoldRows(Cell<bool> isBold) {
     model_->isBold = std::move(isBold);
 }
 
+void Grid::setLockedRows(Cell<bool> isLocked) {
+    model_->isLockedRow = std::move(isLocked);
+}
+
 void Grid::wrapRows() {
     setWordWrap(true);
     setVerticalScrollMode(ScrollPerPixel);
@@ -211,11 +215,10 @@ int Grid::firstEditableColumn(int from) const {
 
 void Grid::moveOn() {
     const int next = firstEditableColumn(currentIndex().column() + 1);
-    if (next >= 0) {
-        setCurrentCell(currentRow(), next);
-    } else if (currentRow() + 1 < rowCount()) {
-        setCurrentCell(currentRow() + 1, firstEditableColumn(0));
-    }
+    if (next >= 0 && !model_->isLocked(currentRow())) return setCurrentCell(currentRow(), next);
+    int below = currentRow() + 1;
+    while (below < rowCount() && model_->isLocked(below)) ++below;
+    if (below < rowCount()) setCurrentCell(below, firstEditableColumn(0));
 }
 
 bool Grid::toggleMark() {

@@ -32,6 +32,8 @@ public:
 
     void setReadOnly(bool readOnly);
     void setBoldRows(Cell<bool> isBold);
+    /// Rows that can be neither typed into nor marked, shown dimmed; Enter passes over them.
+    void setLockedRows(Cell<bool> isLocked);
     /// Long texts wrap into higher rows. For hundreds of rows, not thousands.
     void wrapRows();
 

@@ -1,6 +1,8 @@
 #include "platform/forms/grid_model.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include "platform/forms/fields.h"
 #include "platform/forms/guard.h"
@@ -9,6 +11,10 @@ namespace korvint::forms {
 namespace {
 
 constexpr int shortestTooltip = 20;
+
+QVariant dimmed() {
+    return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+}
 
 }  // namespace
 
@@ -26,8 +32,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
     if (!index.isValid()) return flags;
-    flags.setFlag(Qt::ItemIsEditable, isEditable(index.column()));
-    flags.setFlag(Qt::ItemIsUserCheckable, !readOnly && columns[index.column()].mark);
+    flags.setFlag(Qt::ItemIsEditable, isEditable(index.row(), index.column()));
+    flags.setFlag(Qt::ItemIsUserCheckable, !readOnly && !isLocked(index.row()) && columns[index.column()].mark);
     return flags;
 }
 
@@ -42,6 +48,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole: return shown().size() >= shortestTooltip ? plainTooltip(shown()) : QVariant();
         case Qt::TextAlignmentRole: return int(column.alignment | Qt::AlignVCenter);
         case Qt::FontRole: return fontOf(row);
+        case Qt::ForegroundRole: return isLocked(row) ? dimmed() : QVariant();
         case Qt::CheckStateRole:
             return column.marked ? int(column.marked(row) ? Qt::Checked : Qt::Unchecked) : QVariant();
         default: return {};
@@ -58,7 +65,7 @@ QVariant GridModel::fontOf(int row) const {
 }
 
 bool GridModel::setData(const QModelIndex& cell, const QVariant& value, int role) {
-    if (!cell.isValid() || readOnly) return false;
+    if (!cell.isValid() || readOnly || isLocked(cell.row())) return false;
     return guarded([&] {
         if (!store(cell.row(), columns[cell.column()], value, role)) return;
         Q_EMIT dataChanged(index(cell.row(), 0), index(cell.row(), columnCount() - 1));

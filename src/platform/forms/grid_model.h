@@ -16,6 +16,9 @@ public:
 
     void setRowCount(int count);
     bool isEditable(int column) const { return !readOnly && columns[column].store; }
+    bool isEditable(int row, int column) const { return isEditable(column) && !isLocked(row); }
+    /// Whether the row is read-only in a grid that is not.
+    bool isLocked(int row) const { return !readOnly && isLockedRow && isLockedRow(row); }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rowCount_; }
     int columnCount(const QModelIndex& parent = {}) const override {
@@ -29,6 +32,7 @@ public:
     const std::vector<GridColumn> columns;
     bool readOnly = false;
     Cell<bool> isBold;
+    Cell<bool> isLockedRow;
     std::function<void()> onChange;
 
 private:
