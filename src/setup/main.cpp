@@ -2,8 +2,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <iostream>
-
 #include "setup/sample.h"
 #include "setup/terminal.h"
 #include "shell/password.h"
@@ -63,7 +61,8 @@ int main(int argc, char** argv) {
         korvint::run(QCoreApplication::arguments());
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        std::cerr << QString::fromUtf8(error.what()).toLocal8Bit().data() << '\n';
+        korvint::tell(QString::fromUtf8(error.what()) + '\n');
+        korvint::keepOwnConsoleOpen();
         return EXIT_FAILURE;
     }
 }

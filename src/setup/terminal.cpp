@@ -29,12 +29,37 @@ bool setEcho(bool on) {
 
 }  // namespace
 
-QString readSecret(const QString& prompt) {
-    const bool isTerminal = setEcho(false);
-    if (isTerminal) std::cerr << prompt.toLocal8Bit().data();
+void tell(const QString& text) {
+#ifdef _WIN32
+    // A console shows its own code page, not the system's; its wide call needs none.
+    const HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(output, &mode)) {
+        const std::wstring wide = text.toStdWString();
+        WriteConsoleW(output, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
+        return;
+    }
+#endif
+    std::cerr << text.toLocal8Bit().data() << std::flush;
+}
+
+void keepOwnConsoleOpen() {
+#ifdef _WIN32
+    DWORD processes[2];
+    if (GetConsoleProcessList(processes, 2) != 1) return;
+    tell("Нажмите Ввод, чтобы закрыть окно.");
     std::string line;
     std::getline(std::cin, line);
-    if (isTerminal && setEcho(true)) std::cerr << '\n';
+#endif
+}
+
+QString readSecret(const QString& prompt) {
+    const bool isTerminal = setEcho(false);
+    if (isTerminal) tell(prompt);
+    std::string line;
+    std::getline(std::cin, line);
+    if (isTerminal && setEcho(true)) tell("\n");
     return QString::fromStdString(line).trimmed();
 }
 

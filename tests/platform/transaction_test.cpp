@@ -1,34 +1,38 @@
 #include "platform/files/transaction.h"
 
-#include <sys/wait.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <QTemporaryDir>
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
+#include "support/child.h"
 #include "support/test_files.h"
 #include "support/testing.h"
 
 namespace korvint {
 namespace {
 
-/// A folder before a commit that replaces, removes and adds files, one of them in a new folder.
+/// The commit of a scene: it replaces, removes and adds files, one of them in a new folder.
+void commitScene(const QString& folder, FileSystem& disk) {
+    Transaction transaction(folder, disk);
+    for (const char* name : {"b1/one.dbf", "B1/two.dbf", "B2/ivs/new.dbf"}) {
+        transaction.put(joinPath(folder, name), "the new contents");
+    }
+    transaction.remove(joinPath(folder, "gone.dbf"));
+    transaction.commit();
+}
+
+/// A folder before its commit.
 struct Scene {
     Scene() {
         for (const char* name : {"B1/ONE.DBF", "B1/two.dbf", "gone.dbf"}) writeFile(dir.filePath(name), "old contents");
     }
 
     void commit() { commit(files); }
-
-    void commit(FileSystem& disk) const {
-        Transaction transaction(dir.path(), disk);
-        for (const char* name : {"b1/one.dbf", "B1/two.dbf", "B2/ivs/new.dbf"}) {
-            transaction.put(dir.filePath(name), "the new contents");
-        }
-        transaction.remove(dir.filePath("gone.dbf"));
-        transaction.commit();
-    }
+    void commit(FileSystem& disk) const { commitScene(dir.path(), disk); }
 
     /// What the next access leaves on the disk.
     auto settled() {
@@ -47,17 +51,36 @@ auto committedFiles() {
     return filesUnder(scene.dir.path());
 }
 
-pid_t inChild(const std::function<void()>& work) {
-    const pid_t child = fork();
-    if (child == 0) std::_Exit(failureOf(work).empty() ? 0 : 1);
-    return child;
-}
+/// FOLDER N: the scene's commit, during which the power is cut at the Nth file operation.
+const ChildTask commitWithPowerCut("commit-with-power-cut", [](const QStringList& arguments) {
+    TestFiles files;
+    files.cutPowerAt(arguments[1].toInt());
+    commitScene(arguments[0], files);
+});
 
-int exitCodeOf(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+/// MARK FILE...: 40 commits, each of which adds the mark to every file.
+const ChildTask addMarks("add-marks", [](const QStringList& arguments) {
+    TestFiles files;
+    const QStringList paths = arguments.mid(1);
+    for (int i = 0; i < 40; ++i) {
+        Transaction transaction(folderOf(paths[0]), files);
+        for (const QString& path : paths) transaction.put(path, transaction.read(path) + arguments[0].toUtf8());
+        transaction.commit();
+    }
+});
+
+#ifndef _WIN32
+/// FOLDER: as a user who may not write there, reads the scene and is refused its commit.
+const ChildTask guestOfAReadOnlyFolder("guest-of-a-read-only-folder", [](const QStringList& arguments) {
+    constexpr uid_t nobody = 65534;
+    if (geteuid() == 0 && setuid(nobody) != 0) std::_Exit(2);
+    TestFiles files;
+    Snapshot(arguments[0], files).read(joinPath(arguments[0], "b1/one.dbf"));
+    if (failureOf([&] { commitScene(arguments[0], files); }).find("недоступен для записи") == std::string::npos) {
+        std::_Exit(3);
+    }
+});
+#endif
 
 TEST(Transaction, KeepsTheCaseOfNamesAndLeavesNothingElse) {
     QStringList names;
@@ -100,7 +123,11 @@ TEST(Transaction, APowerCutAtAnyOperationLeavesAllOrNothing) {
         Scene scene;
         const auto before = filesUnder(scene.dir.path());
         scene.files.cutPowerAt(n);
-        if (exitCodeOf(inChild([&] { scene.commit(); })) != TestFiles::exitCodeOfPowerCut) break;
+        const int exitCode = commitWithPowerCut.run({scene.dir.path(), QString::number(n)});
+        if (exitCode != TestFiles::exitCodeOfPowerCut) {
+            EXPECT_EQ(exitCode, 0);
+            break;
+        }
         const auto after = scene.settled();
         EXPECT_TRUE(after == before || after == committedFiles()) << "operation " << n;
         outcomes.insert(after == before);
@@ -128,39 +155,28 @@ TEST(Transaction, TwoProcessesLoseNothingAndAReaderSeesWholeCommits) {
     TestFiles files;
     const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
     for (const QString& path : paths) writeFile(path, "");
-    const auto writer = [&](char mark) {
-        return inChild([&] {
-            for (int i = 0; i < 40; ++i) {
-                Transaction transaction(dir.path(), files);
-                for (const QString& path : paths) transaction.put(path, transaction.read(path) + mark);
-                transaction.commit();
-            }
-        });
-    };
-    const std::array writers = {writer('x'), writer('y')};
+    const std::array writers = {addMarks.start(QStringList{"x"} + paths), addMarks.start(QStringList{"y"} + paths)};
     for (int i = 0; i < 200; ++i) {
         const Snapshot reader(dir.path(), files);
         ASSERT_EQ(reader.read(paths[0]), reader.read(paths[1]));
     }
-    for (const pid_t child : writers) EXPECT_EQ(exitCodeOf(child), 0);
+    for (const auto& child : writers) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
     EXPECT_EQ(readFile(paths[0]).count('x'), 40);
     EXPECT_EQ(readFile(paths[1]).count('y'), 40);
 }
 
 TEST(Transaction, AReadOnlyFolderIsReadAndRefusesChanges) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Wine does not keep a Windows program from writing where its Unix user may";
+#else
     Scene scene;
     const auto before = filesUnder(scene.dir.path());
     runTool("chmod", {"-R", "a=rX", scene.dir.path()});
     runTool("chmod", {"a+x", folderOf(scene.dir.path())});
-    const pid_t guest = inChild([&] {
-        constexpr uid_t nobody = 65534;
-        if (geteuid() == 0 && setuid(nobody) != 0) std::_Exit(2);
-        Snapshot(scene.dir.path(), scene.files).read(scene.dir.filePath("b1/one.dbf"));
-        if (failureOf([&] { scene.commit(); }).find("недоступен для записи") == std::string::npos) std::_Exit(3);
-    });
-    EXPECT_EQ(exitCodeOf(guest), 0);
+    EXPECT_EQ(guestOfAReadOnlyFolder.run({scene.dir.path()}), 0);
     runTool("chmod", {"-R", "u+w", scene.dir.path()});
     EXPECT_EQ(filesUnder(scene.dir.path()), before);
+#endif
 }
 
 TEST(Transaction, AHeldLockEndsInAMessage) {

@@ -3,13 +3,15 @@
 #include <QTemporaryDir>
 
 #include "platform/forms/application.h"
+#include "support/child.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.warning=false");  // offscreen complains of every window hint
     const QTemporaryDir scratch;                           // takes with it the documents that the tests have shown
-    qputenv("TMPDIR", scratch.path().toLocal8Bit());
+    for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) qputenv(variable, scratch.path().toLocal8Bit());
     testing::InitGoogleTest(&argc, argv);
     const korvint::forms::Application application(argc, argv);
+    if (const auto exitCode = korvint::ChildTask::runIfChild()) return *exitCode;
     return RUN_ALL_TESTS();
 }

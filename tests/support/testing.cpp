@@ -42,9 +42,27 @@ std::map<QString, QString> filesUnder(const QString& root) {
     return files;
 }
 
+namespace {
+
+/// Under Wine a Windows program starts a Linux one by its path on the Z: drive, and hands it the paths of that drive
+/// as Linux sees them. Our own programs are Windows ones there, named with their drive.
+std::pair<QString, QStringList> asStartedFromHere(const QString& program, const QStringList& arguments) {
+#ifdef _WIN32
+    if (program.size() < 2 || program[1] != ':') {
+        QStringList hostArguments;
+        for (const QString& argument : arguments) hostArguments << QString(argument).replace("Z:/", "/");
+        return {"Z:" + (program.startsWith('/') ? program : "/usr/bin/" + program), hostArguments};
+    }
+#endif
+    return {program, arguments};
+}
+
+}  // namespace
+
 QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input, int exitCode) {
     QProcess process;
-    process.start(program, arguments);
+    const auto [started, startedWith] = asStartedFromHere(program, arguments);
+    process.start(started, startedWith);
     process.write(input);
     process.closeWriteChannel();
     const bool ended = process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit;

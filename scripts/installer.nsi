@@ -1,0 +1,268 @@
+; The Windows installer of Korvint. scripts/windows installer makes it: makensis -DSTAGE=folder of the programs
+; -DFILES=their list (files.nsh, File and Delete lines) -DVERSION=2026.4 -DOUTFILE=korvint-installer.exe.
+; With /S (and /D=FOLDER) it installs only the programs. Interactively it also makes a new installation of data with
+; korvint-setup, or takes an existing KORV folder, and makes the shortcuts that start the program there. The uninstaller
+; removes the programs and the shortcuts, never the data.
+Unicode true
+!include MUI2.nsh
+!include nsDialogs.nsh
+!include LogicLib.nsh
+!include FileFunc.nsh
+
+!define PRODUCT "КОРВИНТ"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvint"
+
+Name "${PRODUCT}"
+Caption "Установка программы ${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$PROGRAMFILES64\Korvint"
+InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
+RequestExecutionLevel admin
+SetCompressor /SOLID lzma
+BrandingText "${PRODUCT} ${VERSION}"
+
+Var Mode          ; new or existing
+Var Root          ; the folder in which korvint-setup makes KORV
+Var Korv          ; the data folder, from which the program starts
+Var Variant       ; 0 the ministry, 1 an enterprise
+Var Year
+Var Quarter
+Var Menu          ; s or o
+Var NewChoice
+Var ExistingChoice
+Var KorvField
+Var RootField
+Var MinistryChoice
+Var EnterpriseChoice
+Var YearField
+Var QuarterField
+Var ShortMenuChoice
+Var FullMenuChoice
+
+!define MUI_ABORTWARNING
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_DIRECTORY
+Page custom DataPage DataPageLeave
+Page custom NewDataPage NewDataPageLeave
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Russian"
+
+Function .onInit
+    StrCpy $Mode new
+    StrCpy $Root "C:\"
+    StrCpy $Korv "C:\korv"
+    StrCpy $Variant 0
+    ${GetTime} "" "L" $0 $1 $Year $2 $3 $4 $5
+    ; The quarter just ended is the one to be reported.
+    IntOp $Quarter $1 - 1
+    IntOp $Quarter $Quarter / 3
+    ${If} $Quarter == 0
+        StrCpy $Quarter 4
+        IntOp $Year $Year - 1
+    ${EndIf}
+    StrCpy $Menu s
+FunctionEnd
+
+Function BrowseKorv
+    ${NSD_GetText} $KorvField $0
+    nsDialogs::SelectFolderDialog "Папка KORV с данными программы" $0
+    Pop $0
+    ${If} $0 != error
+        ${NSD_SetText} $KorvField $0
+    ${EndIf}
+FunctionEnd
+
+Function BrowseRoot
+    ${NSD_GetText} $RootField $0
+    nsDialogs::SelectFolderDialog "Папка, в которой будет создана папка KORV" $0
+    Pop $0
+    ${If} $0 != error
+        ${NSD_SetText} $RootField $0
+    ${EndIf}
+FunctionEnd
+
+Function DataPage
+    !insertmacro MUI_HEADER_TEXT "Данные" "Где программа будет хранить отчеты."
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateRadioButton} 0 0 100% 12u "Создать новую установку данных"
+    Pop $NewChoice
+    ${NSD_CreateLabel} 12u 14u 288u 20u "Вариант, первый квартал и пароль будут запрошены далее."
+    Pop $0
+    ${NSD_CreateRadioButton} 0 40u 100% 12u "Взять существующую папку KORV:"
+    Pop $ExistingChoice
+    ${NSD_CreateDirRequest} 12u 56u 220u 13u "$Korv"
+    Pop $KorvField
+    ${NSD_CreateBrowseButton} 236u 55u 64u 15u "Обзор..."
+    Pop $0
+    ${NSD_OnClick} $0 BrowseKorv
+    ${If} $Mode == new
+        ${NSD_Check} $NewChoice
+    ${Else}
+        ${NSD_Check} $ExistingChoice
+    ${EndIf}
+    nsDialogs::Show
+FunctionEnd
+
+Function DataPageLeave
+    ${NSD_GetState} $NewChoice $0
+    ${If} $0 == ${BST_CHECKED}
+        StrCpy $Mode new
+        Return
+    ${EndIf}
+    StrCpy $Mode existing
+    ${NSD_GetText} $KorvField $Korv
+    ${IfNot} ${FileExists} "$Korv\korvint.ini"
+        MessageBox MB_ICONEXCLAMATION|MB_OK "В папке $Korv нет установки программы (файла korvint.ini). Укажите папку KORV или создайте новую установку."
+        Abort
+    ${EndIf}
+FunctionEnd
+
+Function NewDataPage
+    ${If} $Mode != new
+        Abort
+    ${EndIf}
+    !insertmacro MUI_HEADER_TEXT "Новая установка данных" "Папка KORV будет создана программой korvint-setup."
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateLabel} 0 0 100% 10u "Папка, в которой будет создана папка KORV:"
+    Pop $0
+    ${NSD_CreateDirRequest} 0 12u 232u 13u "$Root"
+    Pop $RootField
+    ${NSD_CreateBrowseButton} 236u 11u 64u 15u "Обзор..."
+    Pop $0
+    ${NSD_OnClick} $0 BrowseRoot
+
+    ${NSD_CreateGroupBox} 0 32u 146u 40u "Вариант"
+    Pop $0
+    ${NSD_CreateRadioButton} 8u 43u 134u 12u "Министерство"
+    Pop $MinistryChoice
+    ${NSD_CreateRadioButton} 8u 56u 134u 12u "Предприятие"
+    Pop $EnterpriseChoice
+    ${If} $Variant == 0
+        ${NSD_Check} $MinistryChoice
+    ${Else}
+        ${NSD_Check} $EnterpriseChoice
+    ${EndIf}
+
+    ${NSD_CreateGroupBox} 154u 32u 146u 40u "Меню"
+    Pop $0
+    ${NSD_CreateRadioButton} 162u 43u 134u 12u "Краткое"
+    Pop $ShortMenuChoice
+    ${NSD_CreateRadioButton} 162u 56u 134u 12u "Полное"
+    Pop $FullMenuChoice
+    ${If} $Menu == s
+        ${NSD_Check} $ShortMenuChoice
+    ${Else}
+        ${NSD_Check} $FullMenuChoice
+    ${EndIf}
+
+    ${NSD_CreateLabel} 0 82u 100u 10u "Первый отчетный период:"
+    Pop $0
+    ${NSD_CreateLabel} 104u 82u 22u 10u "год"
+    Pop $0
+    ${NSD_CreateNumber} 128u 80u 32u 13u "$Year"
+    Pop $YearField
+    ${NSD_CreateLabel} 168u 82u 34u 10u "квартал"
+    Pop $0
+    ${NSD_CreateDropList} 204u 80u 96u 60u ""
+    Pop $QuarterField
+    ${NSD_CB_AddString} $QuarterField "1"
+    ${NSD_CB_AddString} $QuarterField "2"
+    ${NSD_CB_AddString} $QuarterField "3"
+    ${NSD_CB_AddString} $QuarterField "4 (годовой отчет)"
+    IntOp $0 $Quarter - 1
+    SendMessage $QuarterField ${CB_SETCURSEL} $0 0
+
+    ${NSD_CreateLabel} 0 104u 100% 30u "Пароль входа в программу (латинские буквы) будет запрошен в окне командной строки, которое откроется при установке."
+    Pop $0
+    nsDialogs::Show
+FunctionEnd
+
+Function NewDataPageLeave
+    ${NSD_GetText} $RootField $Root
+    ${NSD_GetText} $YearField $Year
+    SendMessage $QuarterField ${CB_GETCURSEL} 0 0 $Quarter
+    IntOp $Quarter $Quarter + 1
+    ${NSD_GetState} $MinistryChoice $0
+    ${If} $0 == ${BST_CHECKED}
+        StrCpy $Variant 0
+    ${Else}
+        StrCpy $Variant 1
+    ${EndIf}
+    ${NSD_GetState} $ShortMenuChoice $0
+    ${If} $0 == ${BST_CHECKED}
+        StrCpy $Menu s
+    ${Else}
+        StrCpy $Menu o
+    ${EndIf}
+    ${If} $Year < 1900
+    ${OrIf} $Year > 2099
+        MessageBox MB_ICONEXCLAMATION|MB_OK "Укажите год от 1900 до 2099."
+        Abort
+    ${EndIf}
+    ${IfNot} ${FileExists} "$Root\*.*"
+        MessageBox MB_ICONEXCLAMATION|MB_OK "Папки $Root нет. Укажите существующую папку."
+        Abort
+    ${EndIf}
+    ; A trailing backslash would escape the closing quote of the argument.
+    StrCpy $0 $Root 1 -1
+    ${If} $0 == "\"
+        StrCpy $Root $Root -1
+    ${EndIf}
+    ${If} ${FileExists} "$Root\korv\*.*"
+        MessageBox MB_ICONEXCLAMATION|MB_OK "Папка $Root\korv уже существует. Укажите другую папку или возьмите существующую установку на предыдущей странице."
+        Abort
+    ${EndIf}
+    StrCpy $Korv "$Root\korv"
+FunctionEnd
+
+Section
+    SetShellVarContext all
+    SetOutPath "$INSTDIR"
+    !include "${FILES}"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\korvint.exe"
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    ${If} ${Silent}
+        Return
+    ${EndIf}
+
+    ${If} $Mode == new
+        ${Do}
+            DetailPrint "Создание установки данных в $Korv"
+            ExecWait '"$INSTDIR\korvint-setup.exe" new "$Root" --variant $Variant --period $Year-$Quarter --menu $Menu' $0
+            ${If} $0 == 0
+                ${Break}
+            ${EndIf}
+            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$INSTDIR\korvint-setup.exe new $Root --variant $Variant --period $Year-$Quarter" IDRETRY +2
+            Return
+        ${Loop}
+    ${EndIf}
+
+    ; The program is started from its KORV folder.
+    SetOutPath "$Korv"
+    CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\korvint.exe" "" "$INSTDIR\korvint.exe" 0
+    CreateShortCut "$DESKTOP\${PRODUCT}.lnk" "$INSTDIR\korvint.exe" "" "$INSTDIR\korvint.exe" 0
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DataFolder" "$Korv"
+SectionEnd
+
+Section Uninstall
+    SetShellVarContext all
+    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+    Delete "$DESKTOP\${PRODUCT}.lnk"
+    !define UNINSTALLING
+    !include "${FILES}"
+    Delete "$INSTDIR\uninstall.exe"
+    RMDir "$INSTDIR"
+    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace korvint {
+
+/// Work that a test runs in another process: the test program started again, which does only this work and ends.
+/// A task is declared at namespace scope, so that the child, which starts from `main`, finds it by its name. The child
+/// ends with 0 when the work returns, with 1 when it throws a `Failure`, and as the work itself ends it otherwise.
+class ChildTask {
+public:
+    using Work = std::function<void(const QStringList& arguments)>;
+
+    ChildTask(const char* name, Work work);
+
+    /// Starts a child that does the work with these arguments.
+    std::unique_ptr<QProcess> start(const QStringList& arguments) const;
+    /// Starts one and waits for its exit code; -1 when it crashed or did not end.
+    int run(const QStringList& arguments) const { return exitCodeOf(*start(arguments)); }
+
+    static int exitCodeOf(QProcess& child);
+
+    /// In `main`, once the application is made: when the command line names a task, does it and gives the exit code.
+    static std::optional<int> runIfChild();
+
+private:
+    const char* name_;
+};
+
+}  // namespace korvint
