@@ -171,10 +171,42 @@ TEST(Transaction, AHeldLockEndsInAMessage) {
 
 TEST(Transaction, AForeignRecordCannotReachOutsideItsFolder) {
     Scene scene;
-    writeFile(scene.dir.filePath("B1/korvint.commit"),
-              "-../gone.dbf\n-" + scene.dir.filePath("gone.dbf").toUtf8() + "\n");
-    const Snapshot access(scene.dir.filePath("B1"), scene.files);
-    EXPECT_TRUE(fileExists(scene.dir.filePath("gone.dbf")));
+    const QString folder = scene.dir.filePath("B1");
+    QFile::link(scene.dir.path(), joinPath(folder, "up"));
+    QFile::link(scene.dir.filePath("nowhere"), joinPath(folder, "dangling"));
+    writeFile(scene.dir.filePath("gone.dbf.korvint-new"), "staged outside");
+    const QByteArray outside = scene.dir.filePath("gone.dbf").toUtf8();
+    for (const char* record : {"korvint.commit", "korvint.plan"}) {
+        const QByteArrayList steps = {"-../gone.dbf",   "-" + outside, "-up/gone.dbf", "+up/gone.dbf",
+                                      "+gone.dbf\n-up", "dup/new",     "ddangling",    "-dangling/x"};
+        for (const QByteArray& step : steps) {
+            writeFile(joinPath(folder, record), "+two.dbf\n" + step + "\n");
+            writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
+            const auto before = filesUnder(scene.dir.path());
+            EXPECT_THAT(failureOf([&] { const Transaction access(folder, scene.files); }),
+                        AllOf(HasSubstr(record), HasSubstr("вне папки"), HasSubstr("Ничего не изменено")))
+                << step.toStdString();
+            EXPECT_EQ(filesUnder(scene.dir.path()), before) << step.toStdString();
+        }
+        QFile::remove(joinPath(folder, record));
+    }
+}
+
+TEST(Transaction, ALinkThatStaysInsideIsFollowedAndOneThatLeadsOutIsRefused) {
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    QDir(folder).mkdir("sub");
+    QFile::link(joinPath(folder, "sub"), joinPath(folder, "inner"));
+    QFile::link(scene.dir.path(), joinPath(folder, "up"));
+    writeFile(joinPath(folder, "korvint.commit"), "-inner/old.dbf\n");
+    writeFile(joinPath(folder, "sub/old.dbf"), "old contents");
+    { const Snapshot access(folder, scene.files); }
+    EXPECT_FALSE(fileExists(joinPath(folder, "sub/old.dbf")));
+
+    Transaction change(folder, scene.files);
+    change.put(joinPath(folder, "up/gone.dbf"), "the new contents");
+    EXPECT_THAT(failureOf([&] { change.commit(); }), HasSubstr("вне папки"));
+    EXPECT_EQ(readFile(scene.dir.filePath("gone.dbf")), "old contents");
 }
 
 }  // namespace
