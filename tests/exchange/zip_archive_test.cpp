@@ -31,8 +31,10 @@ QByteArray noise() {
 
 TEST(EntryNames, OnlyAPlainNameIsLeft) {
     const std::pair<QString, QString> cases[] = {
-        {"C:\\mail\\Форма.doc", "Форма.doc"},      {"../../korv/puti.dbf", "puti.dbf"}, {"/etc\\passwd ", "passwd"},
-        {QString(96, 'a') + "/report.doc", "rep"}, {"console.doc", "console.doc"},
+        {"C:\\mail\\Форма.doc", "Форма.doc"}, {"../../korv/puti.dbf", "puti.dbf"},
+        {"/etc\\passwd ", "passwd"},          {QString(96, 'a') + "/report.doc", "rep"},
+        {"console.doc", "console.doc"},       {"C:name.doc", "name.doc"},
+        {"D:Форма.doc", "Форма.doc"},
     };
     for (const auto& [stored, name] : cases) EXPECT_EQ(zip::extractedName(stored), name);
     for (const char* useless : {"folder/", "..", "a/.", "C:\\a:stream", "a\nb", "NUL", "com1.doc", "x/Korvint.commit",
