@@ -7,6 +7,7 @@
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
+#include "support/full_disk.h"
 #include "support/test_files.h"
 #include "support/testing.h"
 
@@ -207,6 +208,20 @@ TEST(Transaction, ALinkThatStaysInsideIsFollowedAndOneThatLeadsOutIsRefused) {
     change.put(joinPath(folder, "up/gone.dbf"), "the new contents");
     EXPECT_THAT(failureOf([&] { change.commit(); }), HasSubstr("вне папки"));
     EXPECT_EQ(readFile(scene.dir.filePath("gone.dbf")), "old contents");
+}
+
+TEST(Transaction, AFullDiskIsNamed) {
+    for (const Room room : {Room::Some, Room::None}) {
+        const QTemporaryDir disk;
+        FileSystem files;
+        const auto failure = failureOnASmallDisk(disk.path(), room, [&] {
+            Transaction transaction(disk.path(), files);
+            transaction.put(joinPath(disk.path(), "f0250101.dbf"), QByteArray(room == Room::Some ? 200'000 : 10, 'x'));
+            transaction.commit();
+        });
+        if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
+        EXPECT_THAT(*failure, HasSubstr("на диске " + disk.path().toStdString() + " нет свободного места"));
+    }
 }
 
 }  // namespace
