@@ -102,7 +102,8 @@ std::vector<Line> PeriodTables::lines(Form form) const {
 }
 
 std::vector<PeriodRow> PeriodTables::periodList() const {
-    const dbf::Table table = dbf::load(*snapshot_, periodListPath());
+    dbf::Table table = dbf::load(*snapshot_, periodListPath());
+    table.checkRecordCount();  // a hidden row would make an older period the latest
     std::vector list = dbf::readRows<PeriodRow>(table);
     std::erase_if(list, [](const PeriodRow& row) { return row.period == Period{}; });
     for (PeriodRow& row : list) {

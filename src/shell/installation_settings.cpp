@@ -10,6 +10,13 @@ QString putiPath(const QString& start) {
     return joinPath(start, "puti.dbf");
 }
 
+/// Read as the period tables are: a row that the header hides would be lost without a word.
+dbf::Table loadPuti(const Snapshot& snapshot, const QString& start) {
+    dbf::Table puti = dbf::load(snapshot, putiPath(start));
+    puti.checkRecordCount();
+    return puti;
+}
+
 std::optional<Period> checkedVersion(const QString& path) {
     try {
         const auto rows = dbf::readRows<VersionRow>(dbf::Table::parse(path, readFile(path)));
@@ -30,7 +37,7 @@ void migratePuti(const QString& start, FileSystem& files) {
     if (!transaction.exists(pnti)) return;  // another workstation was faster
     dbf::Table newer = dbf::load(transaction, pnti);
     for (const dbf::Record record : newer.records()) newer.markDeleted(record);
-    newer.appendFrom(dbf::load(transaction, putiPath(start)));
+    newer.appendFrom(loadPuti(transaction, start));
     dbf::save(transaction, putiPath(start), std::move(newer));
     dbf::erase(transaction, pnti);
     transaction.commit();
@@ -42,7 +49,7 @@ PutiRow readPuti(const QString& start, FileSystem& files) {
         throw Failure("Не найден файл настроек " + shownPath(putiPath(start)) +
                       ". Запускайте программу из ее каталога KORV.");
     }
-    const auto rows = dbf::readRows<PutiRow>(dbf::load(snapshot, putiPath(start)));
+    const auto rows = dbf::readRows<PutiRow>(loadPuti(snapshot, start));
     if (rows.empty() || (rows[0].var != 0 && rows[0].var != 1)) {
         throw Failure("В файле " + shownPath(putiPath(start)) + " нет верных настроек. Восстановите его из копии.");
     }
@@ -51,7 +58,7 @@ PutiRow readPuti(const QString& start, FileSystem& files) {
 
 void updatePuti(const QString& start, FileSystem& files, const std::function<void(PutiRow&)>& change) {
     Transaction transaction(start, files);
-    dbf::Table puti = dbf::load(transaction, putiPath(start));
+    dbf::Table puti = loadPuti(transaction, start);
     dbf::updateRows<PutiRow>(puti, change);
     dbf::save(transaction, putiPath(start), std::move(puti));
     transaction.commit();

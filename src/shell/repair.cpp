@@ -38,9 +38,13 @@ std::vector<RepairTarget> repairTargets(const Workstation& workstation, RepairSc
     for (const TableId id : examinedTables(workstation.current.edition(), scope)) {
         targets.push_back({findPath(joinPath(folder, fileName(id))), root, tagsOf(id)});
     }
-    if (!isFixed) targets.push_back({findPath(joinPath(root, "f0250100.dbf")), root});
+    if (!isFixed) targets.push_back(periodListTarget(workstation));
     std::erase_if(targets, [](const RepairTarget& target) { return !QFile::exists(target.path); });
     return targets;
+}
+
+RepairTarget periodListTarget(const Workstation& workstation) {
+    return {findPath(joinPath(workstation.paths.us(), "f0250100.dbf")), workstation.paths.us()};
 }
 
 Diagnosis diagnose(const RepairTarget& target, FileSystem& files) {

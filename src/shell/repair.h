@@ -17,6 +17,8 @@ struct RepairTarget {
 
 /// The tables of the scope whose files exist, in the order in which they are examined.
 std::vector<RepairTarget> repairTargets(const Workstation& workstation, RepairScope scope);
+/// The list of periods, which the period dialog reads before any menu.
+RepairTarget periodListTarget(const Workstation& workstation);
 
 enum class Diagnosis { Sound, CannotOpen, NotATable, BrokenHeader, WrongCount };
 

@@ -1,6 +1,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
+#include "platform/dbf/header.h"
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 #include "program.h"
@@ -118,6 +119,50 @@ TEST(StartUp, MigrationKeepsTheSettingsWhereverItFails) {
         ASSERT_EQ(std::pair(puti.p0d, puti.var), std::pair(QString("/disk/"), 1));
     }
     EXPECT_TRUE(readFile(joinPath(directory, "puti.dbf")).contains("NEWER"));
+}
+
+TEST(StartUp, APeriodListWhoseHeaderHidesAPeriodIsMendedOrNotReadAtAll) {
+    TestInstallation site(Variant::Enterprise, {{2011, 4}, {2012, 1}});
+    const QString list = joinPath(site.workstation.paths.us(), "f0250100.dbf");
+    const auto hideTheLastPeriod = [&] {
+        QByteArray file = readFile(list);
+        dbf::writeRecordCount(file, 1);
+        writeFile(list, file);
+    };
+    hideTheLastPeriod();
+    const auto before = filesUnder(site.root());
+    start(site, [](User& user) {
+        user.types("ok\n")
+            .answers("f0250100.dbf не соответствует его размеру", "Нет")
+            .reads("Запустите программу заново");
+    });
+    EXPECT_EQ(filesUnder(site.root()), before);
+
+    start(site, [&](User& user) {
+        user.types("ok\n").answers("список отчетных периодов был бы неполным.\nИсправить файл?", "Да");
+        EXPECT_THAT(user.rows(), ElementsAre("2011    год", "2012    январь-март"));
+        user.types("\n");
+        EXPECT_TRUE(site.workstation.current.pr_last);
+        hideTheLastPeriod();
+        user.chooses("Отч.период", "Выбор отчетного периода").reads("Выполните \"Исправление сбойных файлов\"");
+        quit(user);
+    });
+}
+
+TEST(StartUp, MigrationStopsAtASettingsFileWhoseHeaderHidesItsRow) {
+    TestInstallation site(Variant::Enterprise);
+    const QString directory = site.workstation.paths.start;
+    const QString pnti = joinPath(directory, "pnti.dbf");
+    writeFile(pnti, dbf::Table(pnti, dbf::fieldsOf<PutiRow>()).toFile(false));
+    QByteArray puti = readFile(joinPath(directory, "puti.dbf"));
+    dbf::writeRecordCount(puti, 0);
+    writeFile(joinPath(directory, "puti.dbf"), puti);
+
+    const auto before = filesUnder(directory);
+    start(site, [](User& user) {
+        user.reads("puti.dbf не соответствует его размеру. Выполните \"Исправление сбойных файлов\"");
+    });
+    EXPECT_EQ(filesUnder(directory), before);
 }
 
 }  // namespace

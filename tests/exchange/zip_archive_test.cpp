@@ -31,8 +31,10 @@ QByteArray noise() {
 
 TEST(EntryNames, OnlyAPlainNameIsLeft) {
     const std::pair<QString, QString> cases[] = {
-        {"C:\\mail\\Форма.doc", "Форма.doc"},      {"../../korv/puti.dbf", "puti.dbf"}, {"/etc\\passwd ", "passwd"},
-        {QString(96, 'a') + "/report.doc", "rep"}, {"console.doc", "console.doc"},
+        {"C:\\mail\\Форма.doc", "Форма.doc"}, {"../../korv/puti.dbf", "puti.dbf"},
+        {"/etc\\passwd ", "passwd"},          {QString(96, 'a') + "/report.doc", "rep"},
+        {"console.doc", "console.doc"},       {"C:name.doc", "name.doc"},
+        {"D:Форма.doc", "Форма.doc"},
     };
     for (const auto& [stored, name] : cases) EXPECT_EQ(zip::extractedName(stored), name);
     for (const char* useless : {"folder/", "..", "a/.", "C:\\a:stream", "a\nb", "NUL", "com1.doc", "x/Korvint.commit",
@@ -107,6 +109,15 @@ TEST_F(Zip, AFailureLeavesTheFolderAsItWas) {
     EXPECT_THAT(failureOnFullDisk(100'000, [&] { zipp.unzip(at("noise.zip")); }), HasSubstr("записать файл"));
     zipp.zipclose();
     EXPECT_EQ(filesUnder(folder.path()), before);
+
+    const QTemporaryDir disk;
+    const auto failure = failureOnASmallDisk(disk.path(), Room::Some, [&] {
+        zipp.zipopen(joinPath(disk.path(), "f241.zip"));
+        zipp.zipfile("big", noise());
+        zipp.zipclose();
+    });
+    if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
+    EXPECT_THAT(*failure, HasSubstr("f241.zip: на диске " + disk.path().toStdString() + " нет свободного места"));
 }
 
 TEST_F(Zip, ADamagedOrOutsizedArchiveGivesNoFile) {

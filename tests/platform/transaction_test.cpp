@@ -9,6 +9,7 @@
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
 #include "support/child.h"
+#include "support/full_disk.h"
 #include "support/test_files.h"
 #include "support/testing.h"
 
@@ -187,10 +188,56 @@ TEST(Transaction, AHeldLockEndsInAMessage) {
 
 TEST(Transaction, AForeignRecordCannotReachOutsideItsFolder) {
     Scene scene;
-    writeFile(scene.dir.filePath("B1/korvint.commit"),
-              "-../gone.dbf\n-" + scene.dir.filePath("gone.dbf").toUtf8() + "\n");
-    const Snapshot access(scene.dir.filePath("B1"), scene.files);
-    EXPECT_TRUE(fileExists(scene.dir.filePath("gone.dbf")));
+    const QString folder = scene.dir.filePath("B1");
+    QFile::link(scene.dir.path(), joinPath(folder, "up"));
+    QFile::link(scene.dir.filePath("nowhere"), joinPath(folder, "dangling"));
+    writeFile(scene.dir.filePath("gone.dbf.korvint-new"), "staged outside");
+    const QByteArray outside = scene.dir.filePath("gone.dbf").toUtf8();
+    for (const char* record : {"korvint.commit", "korvint.plan"}) {
+        const QByteArrayList steps = {"-../gone.dbf",   "-" + outside, "-up/gone.dbf", "+up/gone.dbf",
+                                      "+gone.dbf\n-up", "dup/new",     "ddangling",    "-dangling/x"};
+        for (const QByteArray& step : steps) {
+            writeFile(joinPath(folder, record), "+two.dbf\n" + step + "\n");
+            writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
+            const auto before = filesUnder(scene.dir.path());
+            EXPECT_THAT(failureOf([&] { const Transaction access(folder, scene.files); }),
+                        AllOf(HasSubstr(record), HasSubstr("вне папки"), HasSubstr("Ничего не изменено")))
+                << step.toStdString();
+            EXPECT_EQ(filesUnder(scene.dir.path()), before) << step.toStdString();
+        }
+        QFile::remove(joinPath(folder, record));
+    }
+}
+
+TEST(Transaction, ALinkThatStaysInsideIsFollowedAndOneThatLeadsOutIsRefused) {
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    QDir(folder).mkdir("sub");
+    QFile::link(joinPath(folder, "sub"), joinPath(folder, "inner"));
+    QFile::link(scene.dir.path(), joinPath(folder, "up"));
+    writeFile(joinPath(folder, "korvint.commit"), "-inner/old.dbf\n");
+    writeFile(joinPath(folder, "sub/old.dbf"), "old contents");
+    { const Snapshot access(folder, scene.files); }
+    EXPECT_FALSE(fileExists(joinPath(folder, "sub/old.dbf")));
+
+    Transaction change(folder, scene.files);
+    change.put(joinPath(folder, "up/gone.dbf"), "the new contents");
+    EXPECT_THAT(failureOf([&] { change.commit(); }), HasSubstr("вне папки"));
+    EXPECT_EQ(readFile(scene.dir.filePath("gone.dbf")), "old contents");
+}
+
+TEST(Transaction, AFullDiskIsNamed) {
+    for (const Room room : {Room::Some, Room::None}) {
+        const QTemporaryDir disk;
+        FileSystem files;
+        const auto failure = failureOnASmallDisk(disk.path(), room, [&] {
+            Transaction transaction(disk.path(), files);
+            transaction.put(joinPath(disk.path(), "f0250101.dbf"), QByteArray(room == Room::Some ? 200'000 : 10, 'x'));
+            transaction.commit();
+        });
+        if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
+        EXPECT_THAT(*failure, HasSubstr("на диске " + disk.path().toStdString() + " нет свободного места"));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,16 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFile>
 
 #include <csignal>
+#include <optional>
 
 #include "support/testing.h"
 
@@ -17,6 +25,57 @@ inline std::string failureOnFullDisk(rlim_t room, const std::function<void()>& a
     setrlimit(RLIMIT_FSIZE, &small);
     std::string failure = failureOf(action);
     setrlimit(RLIMIT_FSIZE, &usual);
+    return failure;
+}
+
+enum class Room { Some, None };
+
+/// The failure of an action on a disk of 64 KiB of its own, mounted over the folder in a child process, with some
+/// room left or none. Nothing when the system lets no process mount a disk of its own.
+inline std::optional<std::string> failureOnASmallDisk(const QString& folder, Room room,
+                                                      const std::function<void()>& action) {
+    constexpr int cannotMount = 77;
+    int pipe[2];
+    if (::pipe(pipe) != 0) return std::nullopt;
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        const auto put = [](const char* path, const std::string& text) {
+            const int file = ::open(path, O_WRONLY);
+            const bool done = file >= 0 && ::write(file, text.data(), text.size()) == std::ssize(text);
+            if (file >= 0) ::close(file);
+            return done;
+        };
+        const QByteArray mountPoint = QFile::encodeName(folder);
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !put("/proc/self/setgroups", "deny") ||
+            !put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1") ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0) {
+            std::_Exit(cannotMount);
+        }
+        if (room == Room::None) {
+            const int filler = ::open((mountPoint + "/filler").constData(), O_WRONLY | O_CREAT, 0600);
+            const std::string block(4096, 'f');
+            while (::write(filler, block.data(), block.size()) > 0) {
+            }
+            ::close(filler);
+        }
+        const std::string failure = failureOf(action);
+        const bool sent = ::write(pipe[1], failure.data(), failure.size()) == std::ssize(failure);
+        std::_Exit(sent ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    std::string failure;
+    char buffer[4096];
+    for (ssize_t size; (size = ::read(pipe[0], buffer, sizeof buffer)) > 0;) failure.append(buffer, size);
+    ::close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == cannotMount) return std::nullopt;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return failure;
 }
 

@@ -23,7 +23,8 @@ bool isPlainFileName(const QString& name) {
 QString extractedName(const QString& stored) {
     static const QRegularExpression ownWorkFile(R"(^korvint\.|\.korvint-)", anyCase);
     QString name = stored.left(longestName).replace('\\', '/');
-    if (const qsizetype colon = name.indexOf(':'); colon >= 0) name = name.mid(colon + 2);
+    // A drive, with or without the separator after it: the separator goes with the folders.
+    if (const qsizetype colon = name.indexOf(':'); colon >= 0) name = name.mid(colon + 1);
     name = trimmedRight(name.section('/', -1));
     return isPlainFileName(name) && !name.contains(ownWorkFile) ? name : QString();
 }

@@ -24,8 +24,7 @@ void PartialFile::finish() {
 }
 
 void PartialFile::fail() const {
-    throw Failure("Не удалось записать файл " + shownPath(path_) + " (" + errorString() +
-                  "). Проверьте свободное место на диске и права доступа.");
+    failToChange("записать файл", path_, errorString(), error() == ResourceError || hasNoRoom(path_));
 }
 
 }  // namespace korvint::zip

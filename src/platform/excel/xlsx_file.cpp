@@ -9,12 +9,15 @@
 #include "platform/excel/measures.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/xlsx_check.h"
+#include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 
 namespace korvint::excel {
 namespace {
 
 [[noreturn]] void failToWrite(const Workbook& workbook) {
+    const QString what = "записать книгу по шаблону " + shownPath(workbook.origin()) + " во временную папку";
+    if (hasNoRoom(QDir::tempPath())) failToChange(what, QDir::tempPath(), {}, true);
     throw Failure("Не удалось записать книгу по шаблону " + shownPath(workbook.origin()) + " во временную папку " +
                   shownPath(QDir::tempPath()) + ". Проверьте шаблон, свободное место на диске и права доступа.");
 }

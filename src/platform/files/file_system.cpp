@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/base/failure.h"
@@ -17,25 +19,24 @@ std::filesystem::path native(const QString& path) {
     return QFileInfo(path).filesystemFilePath();
 }
 
-[[noreturn]] void fail(const QString& verb, const QString& path, const QString& reason) {
-    throw Failure("Не удалось " + verb + " " + shownPath(path) + " (" + reason +
-                  "). Проверьте свободное место на диске и права доступа.");
+/// The disk that holds the file, or would hold it.
+QStorageInfo diskOf(const QString& path) {
+    QString existing = path;
+    while (!QFileInfo::exists(existing) && folderOf(existing) != existing) existing = folderOf(existing);
+    return QStorageInfo(existing);
 }
 
 void check(std::error_code error, const QString& verb, const QString& path) {
-    if (error) fail(verb, path, QString::fromLocal8Bit(error.message().c_str()));
+    if (error)
+        failToChange(verb, path, QString::fromLocal8Bit(error.message().c_str()), system_calls::isDiskFull(error));
 }
 
 }  // namespace
 
 void FileSystem::write(const QString& path, const QByteArray& bytes) {
     QFile::remove(path);  // so that a link left under this name is not followed
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() && file.flush()) {
-        file.close();
-        if (file.error() == QFile::NoError) return;
-    }
-    fail("записать файл", path, file.errorString());
+    check(system_calls::writeNew(native(path), {bytes.constData(), static_cast<std::size_t>(bytes.size())}),
+          "записать файл", path);
 }
 
 void FileSystem::sync(const QString& path) {
@@ -57,6 +58,21 @@ void FileSystem::makeFolder(const QString& path) {
     std::error_code error;
     std::filesystem::create_directory(native(path), error);
     check(error, "создать папку", path);
+}
+
+bool hasNoRoom(const QString& path) {
+    const QStorageInfo disk = diskOf(path);
+    return disk.isValid() && !disk.isReadOnly() && disk.bytesAvailable() < std::max(disk.blockSize(), 1);
+}
+
+void failToChange(const QString& verb, const QString& path, const QString& reason, bool isDiskFull) {
+    if (isDiskFull) {
+        throw Failure("Не удалось " + verb + " " + shownPath(path) + ": на диске " +
+                      shownPath(diskOf(path).rootPath()) +
+                      " нет свободного места. Освободите место на диске и повторите действие.");
+    }
+    throw Failure("Не удалось " + verb + " " + shownPath(path) + " (" + reason +
+                  "). Проверьте свободное место на диске и права доступа.");
 }
 
 }  // namespace korvint

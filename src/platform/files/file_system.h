@@ -23,4 +23,12 @@ public:
     virtual void makeFolder(const QString& path);
 };
 
+/// Whether the disk that holds the file, or would hold it, has less than a block of room left: for a write that
+/// failed without the system's reason, as a short write does.
+bool hasNoRoom(const QString& path);
+/// Fails with the file's name and the system's reason, or, when the disk has no room left, with the disk's name.
+/// `verb` is what could not be done to the file, as in "записать файл".
+[[noreturn]] void failToChange(const QString& verb, const QString& path, const QString& reason,
+                               bool isDiskFull = false);
+
 }  // namespace korvint

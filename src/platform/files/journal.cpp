@@ -16,11 +16,32 @@ QString stagedPath(const QString& path) {
     return path + ".korvint-new";
 }
 
-/// A record may come with a foreign folder, so it must not be able to name anything outside.
-bool staysInside(const QString& relativePath) {
+bool namesSomethingInside(const QString& relativePath) {
     const QString path = QDir::cleanPath(relativePath);
     return !path.isEmpty() && QDir::isRelativePath(path) && path != "." && !path.split('/').contains("..") &&
            !path.contains('\n');
+}
+
+/// Whether the path leads out of the root through a link (on Windows also a junction) on its way: the file
+/// operations would follow it. A link that leads nowhere counts as leading out.
+bool leavesThroughALink(const QString& root, const QString& relativePath) {
+    const QString inside = QDir(root).canonicalPath() + '/';
+    QString path = root;
+    for (const QString& part : QDir::cleanPath(relativePath).split('/')) {
+        path = joinPath(path, part);
+        const QFileInfo step(path);
+        if (!step.exists() && !step.isSymLink()) return false;
+        if ((step.isSymLink() || step.isJunction()) && !(step.canonicalFilePath() + '/').startsWith(inside))
+            return true;
+    }
+    return false;
+}
+
+/// A record may come with a foreign folder, so it must not be able to name anything outside, by its text or by a
+/// link inside the folder.
+bool staysInside(const QString& root, const QString& relativePath) {
+    return namesSomethingInside(relativePath) && !leavesThroughALink(root, relativePath) &&
+           !leavesThroughALink(root, stagedPath(relativePath));
 }
 
 /// What would stop the commit after its switch is refused before it.
@@ -100,7 +121,7 @@ Journal::Plan Journal::planOf(const std::vector<FileChange>& changes) const {
     std::set<QString> newFolders;  // a parent sorts before its children
     Plan fileSteps;
     for (const auto& [path, bytes] : changes) {
-        if (!staysInside(QDir(root_).relativeFilePath(path))) {
+        if (!staysInside(root_, QDir(root_).relativeFilePath(path))) {
             throw Failure("Файл " + shownPath(path) + " лежит вне папки " + shownPath(root_) + ".");
         }
         checkReplaceable(path);
@@ -131,7 +152,11 @@ Journal::Plan Journal::readPlan(const QString& record) const {
     lines.removeLast();  // empty, or cut short before anything was staged
     Plan plan;
     for (const QString& line : lines) {
-        if (!staysInside(line.mid(1))) continue;
+        if (!staysInside(root_, line.mid(1))) {
+            throw Failure("Файл " + shownPath(record) + " требует изменить файл " + line.mid(1) + " вне папки " +
+                          shownPath(root_) + ". Ничего не изменено. Удалите файл " + shownPath(record) +
+                          " и повторите действие.");
+        }
         plan.push_back({static_cast<Action>(line[0].toLatin1()), joinPath(root_, line.mid(1))});
     }
     return plan;

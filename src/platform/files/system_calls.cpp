@@ -6,7 +6,11 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
+
+#include <algorithm>
 
 namespace korvint::system_calls {
 
@@ -24,6 +28,29 @@ HANDLE open(const std::filesystem::path& path, DWORD access, DWORD creation, DWO
 }
 
 }  // namespace
+
+std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes) {
+    const HANDLE file = open(path, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+        DWORD written = 0;
+        const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+        if (!WriteFile(file, bytes.data(), size, &written, nullptr)) {
+            error = lastError();
+        } else if (written == 0) {
+            error = {ERROR_DISK_FULL, std::system_category()};
+        }
+        bytes.remove_prefix(written);
+    }
+    if (!CloseHandle(file) && !error) error = lastError();
+    return error;
+}
+
+bool isDiskFull(std::error_code error) {
+    return error.category() == std::system_category() &&
+           (error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL);
+}
 
 std::error_code sync(const std::filesystem::path& path) {
     if (std::filesystem::is_directory(path)) return {};  // `rename` writes the names through
@@ -64,6 +91,28 @@ std::error_code lastError() {
 }
 
 }  // namespace
+
+std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) return lastError();
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            error = lastError();
+        } else if (written == 0) {
+            error = std::make_error_code(std::errc::no_space_on_device);
+        }
+        bytes.remove_prefix(std::max<ssize_t>(written, 0));
+    }
+    if (::close(file) != 0 && !error) error = lastError();
+    return error;
+}
+
+bool isDiskFull(std::error_code error) {
+    return error == std::errc::no_space_on_device ||
+           (error.category() == std::generic_category() && error.value() == EDQUOT);
+}
 
 std::error_code sync(const std::filesystem::path& path) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -2,13 +2,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 /// The file calls that differ between Windows and POSIX.
 namespace korvint::system_calls {
 
+/// Makes a new file with these bytes; fails when the name is taken. A short write is an error of its own.
+std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes);
 std::error_code sync(const std::filesystem::path& path);
 std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+/// Whether the error is that of a disk, or of the user's share of it, that has no room left.
+bool isDiskFull(std::error_code error);
 
 using Handle = std::intptr_t;
 constexpr Handle noHandle = -1;

@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 
 namespace korvint::print {
@@ -93,7 +94,8 @@ void paintIntoFile(const Pages& pages, const QPrinter& printer) {
     QSaveFile file(path);
     const QByteArray& bytes = memory.data();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        failToWrite(path);
+        failToChange("записать файл", path, file.errorString(),
+                     file.error() == QFileDevice::ResourceError || hasNoRoom(path));
     }
 }
 

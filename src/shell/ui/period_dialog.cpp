@@ -64,9 +64,23 @@ private:
     QPushButton* newPeriod_ = nullptr;
 };
 
+/// The menu with its repair comes after this dialog, so a list whose header hides periods is mended here or not
+/// read at all.
+void mendPeriodList(const Workstation& workstation) {
+    const RepairTarget list = periodListTarget(workstation);
+    if (diagnose(list, workstation.files) != Diagnosis::WrongCount) return;
+    const QString problem = "Число записей в заголовке файла " + shownPath(list.path) + " не соответствует его размеру";
+    const QString question = problem + ", и список отчетных периодов был бы неполным.\nИсправить файл?";
+    if (forms::askOrCancel(question, " ", forms::Answer::Yes) == forms::Answer::Yes) {
+        return mendRecordCount(list, workstation.files);
+    }
+    throw Failure(problem + ". Запустите программу заново и исправьте файл или восстановите его из копии.");
+}
+
 }  // namespace
 
 void param_(Workstation& workstation, PeriodDialogMode mode) {
+    if (mode == PeriodDialogMode::AtStartUp) mendPeriodList(workstation);
     PeriodDialog dialog(workstation, mode);
     forms::showBanner({});
     forms::showNote({});
