@@ -3,7 +3,7 @@
 ; With /S (and /D=FOLDER) it installs only the programs. Interactively it also makes a new installation of data with
 ; korvint-setup, or takes an existing KORV folder, and makes the shortcuts that start the program there. The uninstaller
 ; removes the programs and the shortcuts, never the data.
-Unicode true
+Target amd64-unicode  ; the programs are 64-bit, and so the installer is
 !include MUI2.nsh
 !include nsDialogs.nsh
 !include LogicLib.nsh

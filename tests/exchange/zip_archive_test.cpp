@@ -104,9 +104,10 @@ TEST_F(Zip, AFailureLeavesTheFolderAsItWas) {
     };
     EXPECT_THAT(failureOf([&] { repack([&] { zipp.zipfile(at("lost.doc")); }); }),
                 HasSubstr("прочитать файл lost.doc"));
-    EXPECT_THAT(failureOnFullDisk(100'000, [&] { repack([&] { zipp.zipfile("big", noise()); }); }),
+    EXPECT_THAT(failureOnFullDisk(folder.path(), 100'000, [&] { repack([&] { zipp.zipfile("big", noise()); }); }),
                 HasSubstr("записать файл"));
-    EXPECT_THAT(failureOnFullDisk(100'000, [&] { zipp.unzip(at("noise.zip")); }), HasSubstr("записать файл"));
+    EXPECT_THAT(failureOnFullDisk(folder.path(), 100'000, [&] { zipp.unzip(at("noise.zip")); }),
+                HasSubstr("записать файл"));
     zipp.zipclose();
     EXPECT_EQ(filesUnder(folder.path()), before);
 

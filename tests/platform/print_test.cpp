@@ -80,7 +80,7 @@ TEST_F(Printing, ALongListWrapsRepeatsItsHeadingsAndReachesThePaperWhole) {
 
     writeFile(folder.filePath("full.pdf"), "old");
     printer.setOutputFileName(folder.filePath("full.pdf"));
-    EXPECT_THAT(failureOnFullDisk(20'000, [&] { print::paint(pages, printer); }), HasSubstr("full.pdf"));
+    EXPECT_THAT(failureOnFullDisk(folder.path(), 20'000, [&] { print::paint(pages, printer); }), HasSubstr("full.pdf"));
     EXPECT_EQ(readFile(printer.outputFileName()), "old");
 
     printer.setOutputFileName(folder.filePath("missing/out.pdf"));

@@ -1,5 +1,6 @@
 #include "platform/excel/workbook.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -104,8 +105,8 @@ TEST_F(Workbooks, AFullDiskGivesAMessageAndNoCutWorkbook) {
     Workbook workbook = filled();
     for (int row = 5; row < 3000; ++row) workbook.active().write({row, 1}, 1);
     // No room for the archive; room for it, but not for the sheet before it is packed.
-    for (const rlim_t room : {2'000, 60'000}) {
-        EXPECT_THAT(failureOnFullDisk(room, [&] { toXlsx(workbook); }), HasSubstr("two.xlt")) << room;
+    for (const int room : {2'000, 60'000}) {
+        EXPECT_THAT(failureOnFullDisk(QDir::tempPath(), room, [&] { toXlsx(workbook); }), HasSubstr("two.xlt")) << room;
     }
 }
 

@@ -1,5 +1,11 @@
 #pragma once
 
+#ifdef _WIN32
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "platform/files/paths.h"
+#else
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -7,17 +13,64 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#endif
+
 #include <QFile>
 
-#include <csignal>
 #include <optional>
 
 #include "support/testing.h"
 
 namespace korvint {
 
-/// The failure of an action for which the disk takes only the first `room` bytes of any file.
-inline std::string failureOnFullDisk(rlim_t room, const std::function<void()>& action) {
+enum class Room { Some, None };
+
+#ifdef _WIN32
+
+/// Under Wine a Windows program has no disk of its own to fill, but the Linux system beneath it, as root, mounts one
+/// over the folder: a tmpfs that holds a copy of what the folder held and `room` bytes more. What the action leaves
+/// there is copied back before it goes. Nothing when no disk can be mounted.
+inline std::optional<std::string> failureWithFolderOnASmallDisk(const QString& folder, qint64 room,
+                                                                const std::function<void()>& action) {
+    if (runTool("id", {"-u"}).trimmed() != "0") return std::nullopt;
+    const QTemporaryDir before;
+    const QTemporaryDir after;
+    runTool("cp", {"-a", folder + "/.", before.path()});
+    const qint64 held = runTool("du", {"-sB4096", before.path()}).section('\t', 0, 0).toLongLong() * 4096;
+    const QString size = "size=" + QString::number(held + std::max<qint64>(room, 4096));
+    runTool("mount", {"-t", "tmpfs", "-o", size, "tmpfs", folder});
+    runTool("cp", {"-a", before.path() + "/.", folder});
+    const QString filler = joinPath(folder, "filler");
+    if (room == 0) runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=4096"}, {}, 1);
+    std::string failure = failureOf(action);
+    QFile::remove(filler);
+    runTool("cp", {"-a", folder + "/.", after.path()});
+    runTool("umount", {folder});
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    runTool("cp", {"-a", after.path() + "/.", folder});
+    return failure;
+}
+
+/// The failure of an action that writes into the folder when its disk has only `room` bytes left.
+inline std::string failureOnFullDisk(const QString& folder, qint64 room, const std::function<void()>& action) {
+    const auto failure = failureWithFolderOnASmallDisk(folder, room, action);
+    if (!failure) ADD_FAILURE() << "no disk of its own can be mounted here: run the tests as root";
+    return failure.value_or("");
+}
+
+/// The failure of an action on a disk of 64 KiB of its own, mounted over the folder, with some room left or none.
+/// Nothing when no disk can be mounted.
+inline std::optional<std::string> failureOnASmallDisk(const QString& folder, Room room,
+                                                      const std::function<void()>& action) {
+    return failureWithFolderOnASmallDisk(folder, room == Room::Some ? 65'536 : 0, action);
+}
+
+#else
+
+/// The failure of an action that writes into the folder when the disk takes only the first `room` bytes of any file.
+inline std::string failureOnFullDisk(const QString& /*folder*/, rlim_t room, const std::function<void()>& action) {
     rlimit usual;
     getrlimit(RLIMIT_FSIZE, &usual);
     const rlimit small{room, usual.rlim_max};
@@ -27,8 +80,6 @@ inline std::string failureOnFullDisk(rlim_t room, const std::function<void()>& a
     setrlimit(RLIMIT_FSIZE, &usual);
     return failure;
 }
-
-enum class Room { Some, None };
 
 /// The failure of an action on a disk of 64 KiB of its own, mounted over the folder in a child process, with some
 /// room left or none. Nothing when the system lets no process mount a disk of its own.
@@ -78,5 +129,7 @@ inline std::optional<std::string> failureOnASmallDisk(const QString& folder, Roo
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     return failure;
 }
+
+#endif
 
 }  // namespace korvint

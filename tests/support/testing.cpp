@@ -4,6 +4,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
@@ -35,6 +36,8 @@ std::map<QString, QString> filesUnder(const QString& root) {
     QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
+        if (entry.fileName() == "korvint.lock")
+            continue;  // on Windows, the file of a folder's lock, left by any access
         const QByteArray bytes = entry.isFile() ? readFile(entry.filePath()) : QByteArray();
         files[QDir(root).relativeFilePath(entry.filePath())] =
             QString::number(bytes.size()) + ' ' + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
@@ -44,31 +47,54 @@ std::map<QString, QString> filesUnder(const QString& root) {
 
 namespace {
 
-/// Under Wine a Windows program starts a Linux one by its path on the Z: drive, and hands it the paths of that drive
-/// as Linux sees them. Our own programs are Windows ones there, named with their drive.
-std::pair<QString, QStringList> asStartedFromHere(const QString& program, const QStringList& arguments) {
-#ifdef _WIN32
-    if (program.size() < 2 || program[1] != ':') {
-        QStringList hostArguments;
-        for (const QString& argument : arguments) hostArguments << QString(argument).replace("Z:/", "/");
-        return {"Z:" + (program.startsWith('/') ? program : "/usr/bin/" + program), hostArguments};
-    }
-#endif
-    return {program, arguments};
+struct Output {
+    bool ended = false;
+    int exitCode = -1;
+    QByteArray standard;
+    QByteArray errors;
+};
+
+Output run(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    QProcess process;
+    process.start(program, arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    const bool ended = process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit;
+    return {ended, process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
+
+#ifdef _WIN32
+/// Under Wine a Windows program starts a Linux one by its path on the Z: drive, and hands it the paths of that drive
+/// as Linux sees them. The Linux program does not get the Windows program's pipes, so it reads and writes files.
+Output runOnLinux(const QString& program, const QStringList& arguments, const QByteArray& input) {
+    const QTemporaryDir io;
+    const auto linuxPath = [](QString path) { return path.replace("Z:/", "/"); };
+    writeFile(io.filePath("in"), input);
+    QStringList command = {
+        "-c", R"(in=$1 out=$2 errors=$3; shift 3; LC_ALL=C.UTF-8 exec "$@" <"$in" >"$out" 2>"$errors")", "sh"};
+    for (const char* name : {"in", "out", "errors"}) command << linuxPath(io.filePath(name));
+    command << (program.contains('/') ? program : "/usr/bin/" + program);
+    for (const QString& argument : arguments) command << linuxPath(argument);
+    Output output = run("Z:/bin/sh", command, {});
+    output.standard = readFile(io.filePath("out"));
+    output.errors = readFile(io.filePath("errors"));
+    return output;
+}
+#endif
 
 }  // namespace
 
 QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input, int exitCode) {
-    QProcess process;
-    const auto [started, startedWith] = asStartedFromHere(program, arguments);
-    process.start(started, startedWith);
-    process.write(input);
-    process.closeWriteChannel();
-    const bool ended = process.waitForFinished(300'000) && process.exitStatus() == QProcess::NormalExit;
-    EXPECT_TRUE(ended && process.exitCode() == exitCode)
-        << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput();
+#ifdef _WIN32
+    // Our own programs are Windows ones there, named with their drive.
+    const bool onLinux = program.size() < 2 || program[1] != ':';
+    const Output output = onLinux ? runOnLinux(program, arguments, input) : run(program, arguments, input);
+#else
+    const Output output = run(program, arguments, input);
+#endif
+    EXPECT_TRUE(output.ended && output.exitCode == exitCode)
+        << program.toStdString() << ": " << output.errors.toStdString();
+    return output.standard;
 }
 
 QString runPython(const QString& script, const QStringList& arguments) {
