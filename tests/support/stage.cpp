@@ -15,14 +15,14 @@ namespace korvint {
 
 void Stage::run(const std::function<void()>& procedure, const std::function<void()>& script) {
     std::thread scriptThread([&] {
-        scriptsTurn_.acquire();
+        scriptsTurn_.take();
         try {
             script();
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
         scriptEnded_ = true;
-        programsTurn_.release();
+        programsTurn_.give();
     });
     const auto* dispatcher = QAbstractEventDispatcher::instance();
     const auto idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { onIdle(); });
@@ -37,8 +37,8 @@ void Stage::run(const std::function<void()>& procedure, const std::function<void
 
 void Stage::perform(std::function<void()> action) {
     request_ = std::move(action);
-    programsTurn_.release();
-    scriptsTurn_.acquire();
+    programsTurn_.give();
+    scriptsTurn_.take();
 }
 
 void Stage::post(std::function<void()> action) {
@@ -55,8 +55,8 @@ void Stage::onIdle() {
     if (isPosted_) return;
     if (roundsToSettle_-- > 0) return QAbstractEventDispatcher::instance()->wakeUp();  // for what the action queued
     if (!scriptEnded_) {
-        scriptsTurn_.release();
-        programsTurn_.acquire();
+        scriptsTurn_.give();
+        programsTurn_.take();
     }
     post(scriptEnded_ ? [this] { clearUp(); } : std::move(request_));
 }

@@ -2,10 +2,35 @@
 
 #include <QEventLoop>
 
+#include <condition_variable>
 #include <functional>
-#include <semaphore>
+#include <mutex>
 
 namespace korvint {
+
+/// A turn that one thread hands to the other. (MinGW's std::binary_semaphore of GCC 12 can lose a release, and both
+/// threads then wait for ever.)
+class Turn {
+public:
+    void give() {
+        {
+            const std::lock_guard lock(mutex_);
+            isGiven_ = true;
+        }
+        given_.notify_one();
+    }
+
+    void take() {
+        std::unique_lock lock(mutex_);
+        given_.wait(lock, [this] { return isGiven_; });
+        isGiven_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable given_;
+    bool isGiven_ = false;
+};
 
 /// Lets a script be written as straight code although the program's dialogs block. The script has a thread of its own,
 /// but the two take turns: it runs only while the program stands idle in an event loop.
@@ -22,8 +47,8 @@ private:
     void clearUp();
 
     QEventLoop loop_;
-    std::binary_semaphore scriptsTurn_{0};
-    std::binary_semaphore programsTurn_{0};
+    Turn scriptsTurn_;
+    Turn programsTurn_;
     std::function<void()> request_;
     int roundsToSettle_ = 0;
     bool isPosted_ = false;

@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
@@ -65,17 +67,25 @@ Output run(const QString& program, const QStringList& arguments, const QByteArra
 
 #ifdef _WIN32
 /// Under Wine a Windows program starts a Linux one by its path on the Z: drive, and hands it the paths of that drive
-/// as Linux sees them. The Linux program does not get the Windows program's pipes, so it reads and writes files.
+/// as Linux sees them. The Linux program gets neither the Windows program's pipes nor a handle that waits for it, so
+/// it reads and writes files, and the shell leaves its exit code in one more when it has ended.
 Output runOnLinux(const QString& program, const QStringList& arguments, const QByteArray& input) {
     const QTemporaryDir io;
     const auto linuxPath = [](QString path) { return path.replace("Z:/", "/"); };
     writeFile(io.filePath("in"), input);
-    QStringList command = {
-        "-c", R"(in=$1 out=$2 errors=$3; shift 3; LC_ALL=C.UTF-8 exec "$@" <"$in" >"$out" 2>"$errors")", "sh"};
-    for (const char* name : {"in", "out", "errors"}) command << linuxPath(io.filePath(name));
+    const char* script = R"(in=$1 out=$2 errors=$3 ended=$4; shift 4
+LC_ALL=C.UTF-8 "$@" <"$in" >"$out" 2>"$errors"; echo $? >"$ended.part" && mv "$ended.part" "$ended")";
+    QStringList command = {"-c", script, "sh"};
+    for (const char* name : {"in", "out", "errors", "ended"}) command << linuxPath(io.filePath(name));
     command << (program.contains('/') ? program : "/usr/bin/" + program);
     for (const QString& argument : arguments) command << linuxPath(argument);
-    Output output = run("Z:/bin/sh", command, {});
+    run("Z:/bin/sh", command, {});
+    Output output;
+    for (const QDeadlineTimer deadline(300'000); !output.ended && !deadline.hasExpired(); QThread::msleep(10)) {
+        output.ended = QFile::exists(io.filePath("ended"));
+    }
+    if (!output.ended) return output;
+    output.exitCode = readFile(io.filePath("ended")).trimmed().toInt();
     output.standard = readFile(io.filePath("out"));
     output.errors = readFile(io.filePath("errors"));
     return output;

@@ -1,5 +1,6 @@
 #include "platform/forms/dialog.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
@@ -78,8 +79,12 @@ void Dialog::prefer(int width, int height) {
 }
 
 void Dialog::run() {
-    // A title is often all that a small dialog says, so it must not be cut.
-    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) * 5 / 4 + 100;
+    // A title is often all that a small dialog says, so it must not be cut. Windows draws it in its own caption font,
+    // which Qt reports as that of a subwindow's title bar; elsewhere that is the dialog's own.
+    const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+    const int textWidth =
+        std::max(caption.horizontalAdvance(windowTitle()), fontMetrics().horizontalAdvance(windowTitle()));
+    const int titleWidth = textWidth * 5 / 4 + 100;
     const QSize size = testAttribute(Qt::WA_Resized) ? this->size() : sizeHint();
     prefer(std::max(size.width(), titleWidth), size.height());
     // Qt would frame the button that Enter presses only after the first Tab.
