@@ -14,6 +14,9 @@ constexpr int patienceInMs = 120'000;
 class RealProgram : public testing::Test {
 protected:
     void SetUp() override {
+#ifdef _WIN32
+        GTEST_SKIP() << "the built program is driven here through an X server of its own, which Windows has not";
+#endif
         server.start("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "1366x768x24"});
         while (!server.canReadLine()) ASSERT_TRUE(server.waitForReadyRead(patienceInMs)) << "Xvfb did not start";
         environment.insert("DISPLAY", ':' + server.readLine().trimmed());
@@ -47,10 +50,14 @@ protected:
     }
 
     /// The ids of the shown windows whose titles match, one a line.
-    QString window(const QString& title) const { return xdotool({"search", "--onlyvisible", "--name", title}); }
+    QString window(const QString& title) const {
+        return xdotool({"search", "--onlyvisible", "--name", title});
+    }
 
     /// The screen's own window counts too.
-    qsizetype shownWindows() const { return window("").split('\n', Qt::SkipEmptyParts).size(); }
+    qsizetype shownWindows() const {
+        return window("").split('\n', Qt::SkipEmptyParts).size();
+    }
 
     void waitFor(const QString& what, const std::function<bool()>& condition) {
         for (const QDeadlineTimer deadline(patienceInMs); !condition();) {

@@ -70,7 +70,7 @@ TEST(PeriodTables, ReindexingRestoresTheIndexes) {
     writeFile(index, "spoiled");
     site.workstation.commit(reindex);
     EXPECT_THAT(runTool("index_dump", {"--type=char", index, "TAG1"}).toStdString(),
-                testing::ContainsRegex("\n2  7 [0-9]+\n(.*\n)*2 12 "));
+                ContainsPattern("\n2  7 [0-9]+\n(.*\n)*2 12 "));
 }
 
 TEST(PeriodTables, ReindexingRebuildsTheTablesOfTheEditionAndInstallationAndNoOthers) {

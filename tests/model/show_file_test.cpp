@@ -30,8 +30,10 @@ TEST(ShowFile, HandsAFileInAFolderOfItsOwnToTheDesktopOrSaysWhereItIs) {
     ASSERT_EQ(site.opened.size(), 1);
     const QString path = site.opened.last();
     EXPECT_EQ(readFile(path), "{\\rtf1 }");
+#ifndef _WIN32  // on Windows the user's own temporary folder is closed to others, and Qt reads no such bits
     constexpr auto othersMay = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
     EXPECT_FALSE(QFileInfo(QFileInfo(path).path()).permissions() & othersMay);
+#endif
 
     site.workstation.openDocument = [&](const QString& shown) {
         site.opened << shown;

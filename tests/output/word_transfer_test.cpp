@@ -208,7 +208,7 @@ TEST_F(WordTransfer, ShowsTheStatements) {
                             "*" + indent + "Руководитель" + blanks(77) + "|Иванов", "", "",
                             "*" + indent + "Должностное лицо, ответственное" + blanks(40) + "|Петрова",
                             "*" + indent + "за составление отчета", "", indent + reportDate, _));
-    EXPECT_THAT(shown().last().toStdString(), testing::MatchesRegex(" {17}[0-2][0-9]:[0-5][0-9]"));
+    EXPECT_THAT(shown().last().toStdString(), ContainsPattern("^ {17}[0-2][0-9]:[0-5][0-9]$"));
 
     standIn({2018, 3});
     vword(workstation, Form::BalanceChange, fx0);

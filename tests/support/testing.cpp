@@ -71,12 +71,17 @@ Output run(const QString& program, const QStringList& arguments, const QByteArra
 /// it reads and writes files, and the shell leaves its exit code in one more when it has ended.
 Output runOnLinux(const QString& program, const QStringList& arguments, const QByteArray& input) {
     const QTemporaryDir io;
-    const auto linuxPath = [](QString path) { return path.replace("Z:/", "/"); };
+    const auto linuxPath = [](QString path) {
+        if (path.startsWith("Z:\\", Qt::CaseInsensitive)) return QDir::fromNativeSeparators(path.mid(2));
+        return path.replace("Z:/", "/", Qt::CaseInsensitive);
+    };
     writeFile(io.filePath("in"), input);
-    const char* script = R"(in=$1 out=$2 errors=$3 ended=$4; shift 4
+    // Its own temporary folder, as Linux names it, in place of the Windows names that it inherits.
+    const char* script = R"(in=$1 out=$2 errors=$3 ended=$4; export TMPDIR=$5 TMP=$5 TEMP=$5; shift 5
 LC_ALL=C.UTF-8 "$@" <"$in" >"$out" 2>"$errors"; echo $? >"$ended.part" && mv "$ended.part" "$ended")";
     QStringList command = {"-c", script, "sh"};
     for (const char* name : {"in", "out", "errors", "ended"}) command << linuxPath(io.filePath(name));
+    command << linuxPath(io.path());
     command << (program.contains('/') ? program : "/usr/bin/" + program);
     for (const QString& argument : arguments) command << linuxPath(argument);
     run("Z:/bin/sh", command, {});
@@ -103,7 +108,8 @@ QString runTool(const QString& program, const QStringList& arguments, const QByt
     const Output output = run(program, arguments, input);
 #endif
     EXPECT_TRUE(output.ended && output.exitCode == exitCode)
-        << program.toStdString() << ": " << output.errors.toStdString();
+        << program.toStdString() << " " << arguments.join(' ').left(200).toStdString() << ": exit code "
+        << output.exitCode << ", " << output.errors.toStdString();
     return output.standard;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <map>
@@ -31,6 +32,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+
+/// A text in which the Perl-like regular expression finds a match; GoogleTest's own expressions are only simple ones on
+/// Windows.
+MATCHER_P(ContainsPattern, pattern, "contains a match of " + std::string(pattern)) {
+    return QRegularExpression(pattern).match(QString::fromStdString(arg)).hasMatch();
+}
 
 /// The text of the `Failure` that the action throws; empty when it throws none.
 std::string failureOf(const std::function<void()>& action);

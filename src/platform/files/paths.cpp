@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/base/failure.h"
+#include "platform/files/system_calls.h"
 
 namespace korvint {
 namespace {
@@ -57,7 +58,10 @@ bool folderExists(const QString& path) {
 }
 
 QStringList filesIn(const QString& folder) {
-    return entriesOf(findPath(folder), QDir::Files);
+    QStringList names = entriesOf(findPath(folder), QDir::Files);
+    // On Windows a folder's lock is a file of its own, which is no part of what the folder holds.
+    names.removeIf([](const QString& name) { return name.compare(system_calls::lockFile, Qt::CaseInsensitive) == 0; });
+    return names;
 }
 
 QByteArray readFile(const QString& path) {

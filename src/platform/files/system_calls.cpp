@@ -67,7 +67,7 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
 }
 
 Handle openLock(const std::filesystem::path& folder) {
-    return reinterpret_cast<Handle>(open(folder / L"korvint.lock", GENERIC_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN));
+    return reinterpret_cast<Handle>(open(folder / lockFile, GENERIC_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN));
 }
 
 bool tryLock(Handle handle, bool exclusive) {

@@ -19,6 +19,9 @@ bool isDiskFull(std::error_code error);
 using Handle = std::intptr_t;
 constexpr Handle noHandle = -1;
 
+/// The file that stands for a folder's lock on Windows; elsewhere the folder itself is locked.
+constexpr const char* lockFile = "korvint.lock";
+
 /// Opens what stands for the folder's lock; `noHandle` when that is not possible.
 Handle openLock(const std::filesystem::path& folder);
 /// Does not wait. The lock lasts until the handle is closed or the process dies.
