@@ -101,8 +101,10 @@ Function DataPage
     ${NSD_OnClick} $0 BrowseKorv
     ${If} $Mode == new
         ${NSD_Check} $NewChoice
+        ${NSD_SetFocus} $NewChoice
     ${Else}
         ${NSD_Check} $ExistingChoice
+        ${NSD_SetFocus} $ExistingChoice
     ${EndIf}
     nsDialogs::Show
 FunctionEnd
@@ -140,6 +142,7 @@ Function NewDataPage
     Pop $0
     ${NSD_CreateRadioButton} 8u 43u 134u 12u "Министерство"
     Pop $MinistryChoice
+    ${NSD_AddStyle} $MinistryChoice ${WS_GROUP}  ; each pair of choices is a group of its own
     ${NSD_CreateRadioButton} 8u 56u 134u 12u "Предприятие"
     Pop $EnterpriseChoice
     ${If} $Variant == 0
@@ -152,6 +155,7 @@ Function NewDataPage
     Pop $0
     ${NSD_CreateRadioButton} 162u 43u 134u 12u "Краткое"
     Pop $ShortMenuChoice
+    ${NSD_AddStyle} $ShortMenuChoice ${WS_GROUP}
     ${NSD_CreateRadioButton} 162u 56u 134u 12u "Полное"
     Pop $FullMenuChoice
     ${If} $Menu == s
@@ -177,6 +181,7 @@ Function NewDataPage
     IntOp $0 $Quarter - 1
     SendMessage $QuarterField ${CB_SETCURSEL} $0 0
 
+    ${NSD_SetFocus} $RootField
     ${NSD_CreateLabel} 0 104u 100% 30u "Пароль входа в программу (латинские буквы) будет запрошен в окне командной строки, которое откроется при установке."
     Pop $0
     nsDialogs::Show
@@ -208,7 +213,7 @@ Function NewDataPageLeave
         MessageBox MB_ICONEXCLAMATION|MB_OK "Папки $Root нет. Укажите существующую папку."
         Abort
     ${EndIf}
-    ; A trailing backslash would escape the closing quote of the argument.
+    ; Without its trailing backslash; "C:" alone would be the current folder of the drive, so the argument is "C:\."
     StrCpy $0 $Root 1 -1
     ${If} $0 == "\"
         StrCpy $Root $Root -1
@@ -240,11 +245,11 @@ Section
     ${If} $Mode == new
         ${Do}
             DetailPrint "Создание установки данных в $Korv"
-            ExecWait '"$INSTDIR\korvint-setup.exe" new "$Root" --variant $Variant --period $Year-$Quarter --menu $Menu' $0
+            ExecWait '"$INSTDIR\korvint-setup.exe" new "$Root\." --variant $Variant --period $Year-$Quarter --menu $Menu' $0
             ${If} $0 == 0
                 ${Break}
             ${EndIf}
-            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$INSTDIR\korvint-setup.exe new $Root --variant $Variant --period $Year-$Quarter" IDRETRY +2
+            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$INSTDIR\korvint-setup.exe new $Root\ --variant $Variant --period $Year-$Quarter" IDRETRY +2
             Return
         ${Loop}
     ${EndIf}
