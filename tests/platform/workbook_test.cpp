@@ -1,6 +1,5 @@
 #include "platform/excel/workbook.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -106,7 +105,8 @@ TEST_F(Workbooks, AFullDiskGivesAMessageAndNoCutWorkbook) {
     for (int row = 5; row < 3000; ++row) workbook.active().write({row, 1}, 1);
     // No room for the archive; room for it, but not for the sheet before it is packed.
     for (const int room : {2'000, 60'000}) {
-        EXPECT_THAT(failureOnFullDisk(QDir::tempPath(), room, [&] { toXlsx(workbook); }), HasSubstr("two.xlt")) << room;
+        const QTemporaryDir disk;
+        EXPECT_THAT(failureOnFullDisk(disk.path(), room, [&] { toXlsx(workbook); }), HasSubstr("two.xlt")) << room;
     }
 }
 

@@ -43,7 +43,11 @@ inline std::optional<std::string> failureWithFolderOnASmallDisk(const QString& f
     runTool("cp", {"-a", before.path() + "/.", folder});
     const QString filler = joinPath(folder, "filler");
     if (room == 0) runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=4096"}, {}, 1);
+    // What the action writes to the temporary folder goes to the small disk too.
+    const QByteArray temporary = qgetenv("TEMP");
+    for (const char* variable : {"TMP", "TEMP"}) qputenv(variable, folder.toLocal8Bit());
     std::string failure = failureOf(action);
+    for (const char* variable : {"TMP", "TEMP"}) qputenv(variable, temporary);
     QFile::remove(filler);
     runTool("cp", {"-a", folder + "/.", after.path()});
     runTool("umount", {folder});
