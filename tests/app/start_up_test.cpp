@@ -71,7 +71,7 @@ TEST(StartUp, StoresTheRootThatItDerivesOrIsGiven) {
     };
     updatePuti(site.workstation.paths.start, site.files, [](PutiRow& row) { row.p0 = "D:\\ACC\\"; });
     start(site, [](User& user) { quit(logIn(user).types("\n")); });
-    EXPECT_EQ(storedRoot("korv"), site.root() + "/");
+    EXPECT_EQ(storedRoot("korv"), withClosingSeparator(site.root()));
 
     const QString elsewhere = site.newFolder("korv2");
     QFile::copy(joinPath(site.root(), "korv/puti.dbf"), joinPath(elsewhere, "puti.dbf"));
@@ -82,14 +82,14 @@ TEST(StartUp, StoresTheRootThatItDerivesOrIsGiven) {
     start(
         site,
         [&](User& user) {
-            EXPECT_EQ(user.field("Каталог KORV ").text(), site.root() + "/k");
+            EXPECT_EQ(user.field("Каталог KORV ").text(), shownPath(site.root() + "/k"));
             user.types("\n").answers("Повторить?", "Да");
-            EXPECT_EQ(user.field("Каталог KORV ").text(), site.root() + "/k");
+            EXPECT_EQ(user.field("Каталог KORV ").text(), shownPath(site.root() + "/k"));
             user.fills("Каталог KORV ", site.root()).types("\n");
             quit(logIn(user).types("\n").sees("(Версия ... )"));
         },
         "korv2");
-    EXPECT_EQ(storedRoot("korv2"), site.root() + "/");
+    EXPECT_EQ(storedRoot("korv2"), withClosingSeparator(site.root()));
 }
 
 TEST(StartUp, ADamagedTableStillLeadsToTheMenu) {

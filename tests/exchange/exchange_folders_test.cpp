@@ -13,12 +13,15 @@ TEST(ExchangeFolders, TheInstallationsOwnAreRefusedHoweverTheyAreSpelt) {
     TestInstallation site;
     site.newFolder("korv/mail");
     site.newFolder("korv/dbf2");
+    std::vector owns = {"/korv", "/KORV/", "/korv/mail/..", "/korv/dbf/", "/korv/DBF/b242"};
+#ifndef _WIN32  // Wine makes no symbolic links or junctions; QFile::link makes a shortcut there, which no path follows
     ASSERT_TRUE(QFile::link(site.root() + "/korv/dbf/B242", site.root() + "/link"));
+    owns.insert(owns.end(), {"/link/", "/link/new"});
+#endif
     const auto refusal = [&](const QString& folder) {
         return failureOf([&] { refuseOwnFolder(site.workstation.paths, site.root() + folder); });
     };
-    for (const char* own :
-         {"/korv", "/KORV/", "/korv/mail/..", "/korv/dbf/", "/korv/DBF/b242", "/link/", "/link/new"}) {
+    for (const char* own : owns) {
         EXPECT_THAT(refusal(own), HasSubstr("принадлежит самой программе")) << own;
     }
     for (const char* other : {"/", "/korv/mail/", "/korv/dbf2", "/missing"}) EXPECT_EQ(refusal(other), "") << other;

@@ -123,16 +123,18 @@ TEST_F(Publication, AFailingMergeIsWholeOrNotAtAll) {
 }
 
 TEST_F(Publication, AnUnfitFolderIsRefusedBeforeAnythingIsWritten) {
-    ASSERT_TRUE(QFile::link(shared, joinPath(shared, "s")));
-    const std::pair<QString, const char*> cases[] = {
+    std::vector<std::pair<QString, const char*>> cases = {
         {"", "Не указана"},
         {shared + "2/", "не найдена"},
         {site.newFolder("shared/new"), "из одного знака"},
         {shared + "./", "из одного знака"},
-        {shared + "s/", "из одного знака"},
         {site.newFolder("korv/1"), "самой программе"},
         {site.newFolder("korv/dbf/B242/1"), "самой программе"},
     };
+#ifndef _WIN32  // Wine makes no symbolic links or junctions; QFile::link makes a shortcut there, which no path follows
+    ASSERT_TRUE(QFile::link(shared, joinPath(shared, "s")));
+    cases.emplace_back(shared + "s/", "из одного знака");
+#endif
     const auto before = filesUnder(site.root());
     for (const auto& [folder, refusal] : cases) {
         workstation.folders.u0z = folder;

@@ -67,8 +67,8 @@ TEST_F(Zip, AsksBeforeItReplacesAFile) {
     for (const char* name : {"a", "B", "c"}) writeFile(at(name), "old");
     play([&] { zipp.unzip(at("a.zip")); },
          [](User& user) {
-             user.sees("Ulpaks").answers("/a уже существует\nЗаменить его файлом из архива", "Нет");
-             user.answers("/b уже", "Да").answers("/c уже", "Отмена");
+             user.sees("Ulpaks").answers(shownPath("/a") + " уже существует\nЗаменить его файлом из архива", "Нет");
+             user.answers(shownPath("/b") + " уже", "Да").answers(shownPath("/c") + " уже", "Отмена");
          });
     EXPECT_EQ(readFile(at("a")) + readFile(at("B")) + readFile(at("c")), "oldnewold");
     EXPECT_THAT(filesIn(folder.path()), ElementsAre("B", "a", "a.zip", "c"));

@@ -7,14 +7,49 @@
 #include <QMessageBox>
 
 #include <thread>
+#include <utility>
 
 #include "platform/forms/guard.h"
 #include "platform/forms/main_window.h"
 
 namespace korvint {
+namespace {
+
+/// The one thread that runs the scripts, one after another, and never ends. MinGW's runtime frees the thread-local
+/// storage of an ending thread before it runs the destructors of Qt's thread-local objects (the JIT stack of a regular
+/// expression), so a thread that ends after a script has matched a long text may crash.
+class ScriptThread {
+public:
+    static ScriptThread& instance() {
+        static auto* const thread = new ScriptThread;  // left to the end of the process, which stops it
+        return *thread;
+    }
+
+    /// Returns at once; `job` runs on the script thread.
+    void start(std::function<void()> job) {
+        job_ = std::move(job);
+        jobGiven_.give();
+    }
+
+private:
+    ScriptThread() {
+        std::thread([this] {
+            for (;;) {
+                jobGiven_.take();
+                std::exchange(job_, {})();
+            }
+        }).detach();
+    }
+
+    Turn jobGiven_;
+    std::function<void()> job_;
+};
+
+}  // namespace
 
 void Stage::run(const std::function<void()>& procedure, const std::function<void()>& script) {
-    std::thread scriptThread([&] {
+    Turn scriptDone;
+    ScriptThread::instance().start([&] {
         scriptsTurn_.take();
         try {
             script();
@@ -23,6 +58,7 @@ void Stage::run(const std::function<void()>& procedure, const std::function<void
         }
         scriptEnded_ = true;
         programsTurn_.give();
+        scriptDone.give();
     });
     const auto* dispatcher = QAbstractEventDispatcher::instance();
     const auto idle = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { onIdle(); });
@@ -32,7 +68,7 @@ void Stage::run(const std::function<void()>& procedure, const std::function<void
     });
     loop_.exec();
     QObject::disconnect(idle);
-    scriptThread.join();
+    scriptDone.take();
 }
 
 void Stage::perform(std::function<void()> action) {

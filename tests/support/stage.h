@@ -12,11 +12,10 @@ namespace korvint {
 /// threads then wait for ever.)
 class Turn {
 public:
+    /// Notifies under the lock, so that the taker may destroy the turn as soon as it has it.
     void give() {
-        {
-            const std::lock_guard lock(mutex_);
-            isGiven_ = true;
-        }
+        const std::lock_guard lock(mutex_);
+        isGiven_ = true;
         given_.notify_one();
     }
 
