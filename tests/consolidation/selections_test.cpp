@@ -3,6 +3,7 @@
 #include "consolidation/ui/choosers.h"
 #include "exchange/ivs_data_set.h"
 #include "fixture.h"
+#include "platform/files/paths.h"
 #include "support/printout.h"
 #include "support/workbooks.h"
 
@@ -121,7 +122,7 @@ TEST(PeriodSelections, OneLineAcrossEditionsNamesWhatIsMissing) {
     playSelection(site, LineByPeriods, [&](User& user) {
         pick(pickOrganizations(user, {"Холдинг", "Завод", "Институт"}).reads("Выберите 1 строку"), {"Здания"});
         user.reads("Выберите отчетные даты").presses("Выделить все").presses("Выбрать");
-        user.reads("январь-декабрь 2022 г.: " + lost);
+        user.reads("январь-декабрь 2022 г.: " + shownPath(lost));
     });
     EXPECT_THAT(
         rowsInFile(site.opened.value(0), 2),
@@ -198,7 +199,7 @@ TEST(PeriodSelections, TheIvsOnesListTheCurrentSetsConsolidatedOrganizations) {
 
     playSelection(site, IvsLineByPeriods, [](User& user) {
         pick(user.reads("Выберите 1 строку"), {"Здания"}).reads("даты").presses("Выделить все").presses("Выбрать");
-        user.reads("B224/ivs");
+        user.reads(shownPath("B224/ivs"));
     });
     playSelection(site, IvsEightLines, [](User& user) { pick(user.reads("ф.1 или ф.2"), {"Здания", "Поступило"}); });
     EXPECT_THAT(

@@ -9,6 +9,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef _WIN32
+#include <qpa/qwindowsysteminterface.h>
+#endif
+
 #include "platform/forms/guard.h"
 #include "platform/forms/main_window.h"
 
@@ -89,6 +93,14 @@ void Stage::post(std::function<void()> action) {
 
 void Stage::onIdle() {
     if (isPosted_) return;
+#ifdef _WIN32
+    // The minimal platform's dispatcher on Windows is a core one, which leaves the window system's events queued (such
+    // as the activation that the user asks of the front window) until a window is next shown. Deliver them here, as
+    // the platforms' own dispatchers do, before the script's turn.
+    if (QWindowSystemInterface::sendWindowSystemEvents(QEventLoop::AllEvents)) {
+        return QAbstractEventDispatcher::instance()->wakeUp();
+    }
+#endif
     if (roundsToSettle_-- > 0) return QAbstractEventDispatcher::instance()->wakeUp();  // for what the action queued
     if (!scriptEnded_) {
         scriptsTurn_.give();

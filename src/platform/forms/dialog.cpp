@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -96,6 +97,14 @@ void Dialog::run() {
 
 void Dialog::reject() {
     if (closeBox_ == CloseBox::Shown) QDialog::reject();
+}
+
+void Dialog::setVisible(bool visible) {
+    QDialog::setVisible(visible);
+    // Qt selects it only when the window becomes active after it is shown, and some platforms activate a window while
+    // showing it.
+    auto* field = qobject_cast<QLineEdit*>(focusWidget());
+    if (visible && field && !field->hasSelectedText()) field->selectAll();
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event) {

@@ -55,6 +55,8 @@ public:
     void run();
     void finish() { done(Accepted); }
     void reject() override;
+    /// Opening, the field that has the focus shows its text selected, so that typing replaces it.
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
