@@ -236,7 +236,7 @@ TEST(Transaction, AFullDiskIsNamed) {
             transaction.commit();
         });
         if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
-        EXPECT_THAT(*failure, HasSubstr("на диске " + disk.path().toStdString() + " нет свободного места"));
+        EXPECT_THAT(*failure, HasSubstr("на диске " + shownPath(disk.path()).toStdString() + " нет свободного места"));
     }
 }
 
