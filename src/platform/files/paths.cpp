@@ -42,7 +42,8 @@ QString findPath(const QString& path) {
     const QFileInfo wanted(QDir::cleanPath(path));
     if (wanted.fileName().isEmpty() || wanted.path() == wanted.filePath()) return wanted.filePath();
     if (wanted.exists()) {
-        const QString stored = QString::fromStdU16String(system_calls::storedName(wanted.filesystemFilePath()).u16string());
+        const QString stored =
+            QString::fromStdU16String(system_calls::storedName(wanted.filesystemFilePath()).u16string());
         return stored == wanted.fileName() ? wanted.filePath() : joinPath(wanted.path(), stored);
     }
 
