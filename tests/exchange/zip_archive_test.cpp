@@ -118,7 +118,8 @@ TEST_F(Zip, AFailureLeavesTheFolderAsItWas) {
         zipp.zipclose();
     });
     if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
-    EXPECT_THAT(*failure, HasSubstr("f241.zip: на диске " + disk.path().toStdString() + " нет свободного места"));
+    EXPECT_THAT(*failure,
+                HasSubstr("f241.zip: на диске " + shownPath(disk.path()).toStdString() + " нет свободного места"));
 }
 
 TEST_F(Zip, ADamagedOrOutsizedArchiveGivesNoFile) {

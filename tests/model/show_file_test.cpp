@@ -10,11 +10,20 @@
 namespace korvint {
 namespace {
 
+/// The variable that names the temporary folder; Windows asks TMP first.
+#ifdef _WIN32
+constexpr const char* temporaryVariable = "TMP";
+#else
+constexpr const char* temporaryVariable = "TMPDIR";
+#endif
+
 /// Points the temporary folder elsewhere for as long as it lives.
 class OwnTemporaryFolder {
 public:
-    OwnTemporaryFolder() : usual_(qgetenv("TMPDIR")) { qputenv("TMPDIR", folder_.path().toUtf8()); }
-    ~OwnTemporaryFolder() { qputenv("TMPDIR", usual_); }
+    OwnTemporaryFolder() : usual_(qgetenv(temporaryVariable)) {
+        qputenv(temporaryVariable, QDir::toNativeSeparators(folder_.path()).toUtf8());
+    }
+    ~OwnTemporaryFolder() { qputenv(temporaryVariable, usual_); }
 
     QStringList entries() const { return QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
 

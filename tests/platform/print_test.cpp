@@ -110,7 +110,10 @@ TEST_F(Printing, ThePreviewShowsALayoutOfTheReportsDirectory) {
     writeFile(joinPath(site.workstation.paths.ur(), "LEDGER.REP"), "title {r_zag} {today}\nleft 1 | Название | {npr}");
     play([&] { showReport(site.workstation, "ledger", report); },
          [](User& user) {
-             user.presses("Крупнее").presses("Печать").hits(Qt::Key_Escape);
+             user.presses("Крупнее");
+#ifndef _WIN32  // there the printer's dialog is the system's own, which no script can close
+             user.presses("Печать").hits(Qt::Key_Escape);
+#endif
              EXPECT_THAT(readPrintout(user),
                          ElementsAre("Ведомость 05.08.2024", "Название", "Завод {sum1}", "Цех", "База"));
          });

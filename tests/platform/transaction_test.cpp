@@ -186,16 +186,11 @@ TEST(Transaction, AHeldLockEndsInAMessage) {
     EXPECT_THAT(failureOf([&] { scene.commit(); }), HasSubstr("заняты другим рабочим местом"));
 }
 
-TEST(Transaction, AForeignRecordCannotReachOutsideItsFolder) {
-    Scene scene;
+/// Each of these steps, in a record of either kind left in the scene's folder B1, has the record refused untouched.
+void expectRefused(Scene& scene, const QByteArrayList& steps) {
     const QString folder = scene.dir.filePath("B1");
-    QFile::link(scene.dir.path(), joinPath(folder, "up"));
-    QFile::link(scene.dir.filePath("nowhere"), joinPath(folder, "dangling"));
     writeFile(scene.dir.filePath("gone.dbf.korvint-new"), "staged outside");
-    const QByteArray outside = scene.dir.filePath("gone.dbf").toUtf8();
     for (const char* record : {"korvint.commit", "korvint.plan"}) {
-        const QByteArrayList steps = {"-../gone.dbf",   "-" + outside, "-up/gone.dbf", "+up/gone.dbf",
-                                      "+gone.dbf\n-up", "dup/new",     "ddangling",    "-dangling/x"};
         for (const QByteArray& step : steps) {
             writeFile(joinPath(folder, record), "+two.dbf\n" + step + "\n");
             writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
@@ -209,7 +204,30 @@ TEST(Transaction, AForeignRecordCannotReachOutsideItsFolder) {
     }
 }
 
+/// Wine makes no symbolic links or junctions of Windows, and there `QFile::link` makes a shortcut, which no file
+/// operation follows.
+constexpr auto noLinksOnWindows = "Wine makes no Windows symbolic links or junctions";
+
+TEST(Transaction, AForeignRecordCannotReachOutsideItsFolder) {
+    Scene scene;
+    expectRefused(scene, {"-../gone.dbf", "-" + scene.dir.filePath("gone.dbf").toUtf8()});
+}
+
+TEST(Transaction, AForeignRecordCannotReachOutsideThroughALink) {
+#ifdef _WIN32
+    GTEST_SKIP() << noLinksOnWindows;
+#endif
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    QFile::link(scene.dir.path(), joinPath(folder, "up"));
+    QFile::link(scene.dir.filePath("nowhere"), joinPath(folder, "dangling"));
+    expectRefused(scene, {"-up/gone.dbf", "+up/gone.dbf", "+gone.dbf\n-up", "dup/new", "ddangling", "-dangling/x"});
+}
+
 TEST(Transaction, ALinkThatStaysInsideIsFollowedAndOneThatLeadsOutIsRefused) {
+#ifdef _WIN32
+    GTEST_SKIP() << noLinksOnWindows;
+#endif
     Scene scene;
     const QString folder = scene.dir.filePath("B1");
     QDir(folder).mkdir("sub");
@@ -236,7 +254,7 @@ TEST(Transaction, AFullDiskIsNamed) {
             transaction.commit();
         });
         if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
-        EXPECT_THAT(*failure, HasSubstr("на диске " + disk.path().toStdString() + " нет свободного места"));
+        EXPECT_THAT(*failure, HasSubstr("на диске " + shownPath(disk.path()).toStdString() + " нет свободного места"));
     }
 }
 

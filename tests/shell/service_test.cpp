@@ -92,6 +92,10 @@ TEST(Repair, ReachesEveryTableThatAWrongCountKeepsFromBeingWritten) {
 
 TEST(Repair, ExaminesOnlyTheReportTablesOfTheFixedFolder) {
     TestInstallation site;
+#ifdef _WIN32  // there the fixed folder is that of the usual installation, wherever this one is
+    EXPECT_EQ(site.workstation.settings.repairFolder, "c:\\korv\\sv");
+    site.workstation.settings.repairFolder = joinPath(site.root(), "korv/sv");
+#endif
     for (const char* name : {"korv/SV/F0250121.DBF", "korv/SV/f0250104.dbf"})
         writeFile(joinPath(site.root(), name), "x");
     const QString received = joinPath(site.root(), "korv/SV/f0250105.dbf");  // without the field of the first tag

@@ -67,8 +67,9 @@ bool hasNoRoom(const QString& path) {
 
 void failToChange(const QString& verb, const QString& path, const QString& reason, bool isDiskFull) {
     if (isDiskFull) {
-        throw Failure("Не удалось " + verb + " " + shownPath(path) + ": на диске " +
-                      shownPath(diskOf(path).rootPath()) +
+        // On Windows the folder on which a disk is mounted comes with a closing separator.
+        const QString disk = QDir::cleanPath(diskOf(path).rootPath());
+        throw Failure("Не удалось " + verb + " " + shownPath(path) + ": на диске " + shownPath(disk) +
                       " нет свободного места. Освободите место на диске и повторите действие.");
     }
     throw Failure("Не удалось " + verb + " " + shownPath(path) + " (" + reason +

@@ -40,7 +40,12 @@ QString withClosingSeparator(const QString& folder) {
 
 QString findPath(const QString& path) {
     const QFileInfo wanted(QDir::cleanPath(path));
-    if (wanted.exists() || wanted.fileName().isEmpty() || wanted.path() == wanted.filePath()) return wanted.filePath();
+    if (wanted.fileName().isEmpty() || wanted.path() == wanted.filePath()) return wanted.filePath();
+    if (wanted.exists()) {
+        const QString stored =
+            QString::fromStdU16String(system_calls::storedName(wanted.filesystemFilePath()).u16string());
+        return stored == wanted.fileName() ? wanted.filePath() : joinPath(wanted.path(), stored);
+    }
 
     const QString folder = findPath(wanted.path());
     for (const QString& name : entriesOf(folder, QDir::AllEntries)) {

@@ -14,7 +14,8 @@ QString shownPath(const QString& path);
 /// The path with the system's separators and exactly one at its end.
 QString withClosingSeparator(const QString& folder);
 
-/// The path as the disk spells it, whatever the letter case of each step. Steps that do not exist stay as given.
+/// The path as the disk spells it, whatever the letter case of each step. Steps that do not exist stay as given, and
+/// so do the folders of a path that exists.
 QString findPath(const QString& path);
 
 bool fileExists(const QString& path);

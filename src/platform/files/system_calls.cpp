@@ -47,6 +47,16 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
     return error;
 }
 
+std::filesystem::path storedName(const std::filesystem::path& path) {
+    const std::wstring name = path.filename().wstring();
+    if (name.find_first_of(L"*?") != std::wstring::npos) return name;  // a pattern, not a name
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return name;
+    FindClose(search);
+    return found.cFileName;
+}
+
 bool isDiskFull(std::error_code error) {
     return error.category() == std::system_category() &&
            (error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL);
@@ -107,6 +117,10 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
     }
     if (::close(file) != 0 && !error) error = lastError();
     return error;
+}
+
+std::filesystem::path storedName(const std::filesystem::path& path) {
+    return path.filename();
 }
 
 bool isDiskFull(std::error_code error) {

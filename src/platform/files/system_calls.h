@@ -13,6 +13,9 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
 std::error_code sync(const std::filesystem::path& path);
 std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
+/// The name under which the disk keeps an existing file: on Windows any letter case of it finds the file.
+std::filesystem::path storedName(const std::filesystem::path& path);
+
 /// Whether the error is that of a disk, or of the user's share of it, that has no room left.
 bool isDiskFull(std::error_code error);
 
