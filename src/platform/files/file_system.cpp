@@ -62,7 +62,11 @@ void FileSystem::makeFolder(const QString& path) {
 
 bool hasNoRoom(const QString& path) {
     const QStorageInfo disk = diskOf(path);
-    return disk.isValid() && !disk.isReadOnly() && disk.bytesAvailable() < std::max(disk.blockSize(), 1);
+    if (disk.isReadOnly()) return false;
+    // Asked of the folder itself, which may be a disk mounted below the one that Qt finds.
+    const auto available = system_calls::freeSpace(native(folderOf(path)));
+    if (!available) return disk.isValid() && disk.bytesAvailable() < std::max(disk.blockSize(), 1);
+    return *available < static_cast<std::uintmax_t>(std::max(disk.blockSize(), 4096));
 }
 
 void failToChange(const QString& verb, const QString& path, const QString& reason, bool isDiskFull) {

@@ -5,6 +5,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -55,6 +56,12 @@ std::filesystem::path storedName(const std::filesystem::path& path) {
     if (search == INVALID_HANDLE_VALUE) return name;
     FindClose(search);
     return found.cFileName;
+}
+
+std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
+    ULARGE_INTEGER available;
+    if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) return std::nullopt;
+    return available.QuadPart;
 }
 
 bool isDiskFull(std::error_code error) {
@@ -121,6 +128,12 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
 
 std::filesystem::path storedName(const std::filesystem::path& path) {
     return path.filename();
+}
+
+std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0) return std::nullopt;
+    return std::uintmax_t{disk.f_bavail} * disk.f_frsize;
 }
 
 bool isDiskFull(std::error_code error) {

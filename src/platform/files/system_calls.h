@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -15,6 +16,9 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
 
 /// The name under which the disk keeps an existing file: on Windows any letter case of it finds the file.
 std::filesystem::path storedName(const std::filesystem::path& path);
+
+/// The bytes that the user may still write in the folder; nothing when the system does not say.
+std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder);
 
 /// Whether the error is that of a disk, or of the user's share of it, that has no room left.
 bool isDiskFull(std::error_code error);
