@@ -2,6 +2,12 @@
 
 #include <QTemporaryDir>
 
+#include <cstdio>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "platform/forms/application.h"
 #include "support/child.h"
 
@@ -13,10 +19,19 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
     qputenv("QT_LOGGING_RULES", "default.warning=false");  // offscreen complains of every window hint
-    const QTemporaryDir scratch;                           // takes with it the documents that the tests have shown
-    for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) qputenv(variable, scratch.path().toLocal8Bit());
     testing::InitGoogleTest(&argc, argv);
-    const korvint::forms::Application application(argc, argv);
-    if (const auto exitCode = korvint::ChildTask::runIfChild()) return *exitCode;
-    return RUN_ALL_TESTS();
+    const int exitCode = [&] {
+        const QTemporaryDir scratch;  // takes with it the documents that the tests have shown
+        for (const char* variable : {"TMPDIR", "TMP", "TEMP"}) qputenv(variable, scratch.path().toLocal8Bit());
+        const korvint::forms::Application application(argc, argv);
+        if (const auto childsExitCode = korvint::ChildTask::runIfChild()) return *childsExitCode;
+        return RUN_ALL_TESTS();
+    }();
+#ifdef _WIN32
+    // The scripts' thread still waits for work, and Windows would end it in the middle of a lock that the usual end of
+    // a process then waits for.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), exitCode);
+#endif
+    return exitCode;
 }
