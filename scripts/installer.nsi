@@ -132,7 +132,13 @@ Function NewDataPage
     Pop $0
     ${NSD_CreateLabel} 0 0 100% 10u "Папка, в которой будет создана папка KORV:"
     Pop $0
-    ${NSD_CreateDirRequest} 0 12u 232u 13u "$Root"
+    ; A drive's root is kept without its backslash, but shown with it.
+    StrCpy $1 $Root
+    StrCpy $0 $Root 1 -1
+    ${If} $0 == ":"
+        StrCpy $1 "$Root\"
+    ${EndIf}
+    ${NSD_CreateDirRequest} 0 12u 232u 13u "$1"
     Pop $RootField
     ${NSD_CreateBrowseButton} 236u 11u 64u 15u "Обзор..."
     Pop $0
