@@ -64,7 +64,8 @@ bool hasNoRoom(const QString& path) {
     const QStorageInfo disk = diskOf(path);
     if (disk.isReadOnly()) return false;
     // Asked of the folder itself, which may be a disk mounted below the one that Qt finds.
-    const auto available = system_calls::freeSpace(native(folderOf(path)));
+    const QString folder = QFileInfo(path).isDir() ? path : folderOf(path);
+    const auto available = system_calls::freeSpace(native(folder));
     if (!available) return disk.isValid() && disk.bytesAvailable() < std::max(disk.blockSize(), 1);
     return *available < static_cast<std::uintmax_t>(std::max(disk.blockSize(), 4096));
 }
