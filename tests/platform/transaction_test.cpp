@@ -221,7 +221,29 @@ TEST(Transaction, AForeignRecordCannotReachOutsideThroughALink) {
     const QString folder = scene.dir.filePath("B1");
     QFile::link(scene.dir.path(), joinPath(folder, "up"));
     QFile::link(scene.dir.filePath("nowhere"), joinPath(folder, "dangling"));
-    expectRefused(scene, {"-up/gone.dbf", "+up/gone.dbf", "+gone.dbf\n-up", "dup/new", "ddangling", "-dangling/x"});
+    // A link to its own folder, followed more often than the system follows links in one path.
+    QFile::link(folder, joinPath(folder, "self"));
+    const QByteArray tooDeep = QByteArray("self/").repeated(50) + "x";
+    expectRefused(scene, {"-up/gone.dbf", "+up/gone.dbf", "+gone.dbf\n-up", "dup/new", "ddangling", "-dangling/x",
+                          "-" + tooDeep, "+" + tooDeep});
+}
+
+TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    const QString outside = scene.dir.filePath("gone.dbf");
+    QFile::setPermissions(joinPath(folder, "two.dbf"), QFile::ReadOwner | QFile::WriteOwner);
+    const auto permissions = QFile::permissions(outside);
+    for (const char* record : {"korvint.commit", "korvint.plan"}) {
+        runTool("ln", {"-f", outside, joinPath(folder, "two.dbf.korvint-new")});
+        writeFile(joinPath(folder, record), "+two.dbf\n");
+        const auto before = filesUnder(scene.dir.path());
+        EXPECT_THAT(failureOf([&] { const Transaction access(folder, scene.files); }),
+                    AllOf(HasSubstr(record), HasSubstr("two.dbf"), HasSubstr("Ничего не изменено")));
+        EXPECT_EQ(filesUnder(scene.dir.path()), before) << record;
+        EXPECT_EQ(QFile::permissions(outside), permissions) << record;
+        QFile::remove(joinPath(folder, record));
+    }
 }
 
 TEST(Transaction, ALinkThatStaysInsideIsFollowedAndOneThatLeadsOutIsRefused) {

@@ -4,10 +4,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
+#include "platform/files/system_calls.h"
 
 namespace korvint {
 namespace {
@@ -37,11 +39,28 @@ bool leavesThroughALink(const QString& root, const QString& relativePath) {
     return false;
 }
 
+/// Whether the system can follow the whole path, as far as it exists. A loop of links, a name too long or a folder
+/// that may not be looked into would otherwise stop a record half done, and stop it again at every later access.
+bool resolvesWhole(const QString& path) {
+    for (std::filesystem::path step = QFileInfo(path).filesystemFilePath();; step = step.parent_path()) {
+        std::error_code error;
+        if (std::filesystem::status(step, error).type() != std::filesystem::file_type::not_found) return !error;
+        if (step.parent_path() == step) return false;
+    }
+}
+
 /// A record may come with a foreign folder, so it must not be able to name anything outside, by its text or by a
-/// link inside the folder.
+/// link inside the folder, nor anything that the system cannot reach.
 bool staysInside(const QString& root, const QString& relativePath) {
     return namesSomethingInside(relativePath) && !leavesThroughALink(root, relativePath) &&
-           !leavesThroughALink(root, stagedPath(relativePath));
+           !leavesThroughALink(root, stagedPath(relativePath)) && resolvesWhole(joinPath(root, relativePath)) &&
+           resolvesWhole(joinPath(root, stagedPath(relativePath)));
+}
+
+/// Whether a file that a record puts is staged under a name of its own. A staged file that is a hard link to another
+/// file, perhaps outside the folder, would take the name, and the permissions, of the file that it replaces.
+bool isStagedAlone(const QString& path) {
+    return system_calls::linkCount(QFileInfo(stagedPath(path)).filesystemFilePath()) <= 1;
 }
 
 /// What would stop the commit after its switch is refused before it.
@@ -152,12 +171,14 @@ Journal::Plan Journal::readPlan(const QString& record) const {
     lines.removeLast();  // empty, or cut short before anything was staged
     Plan plan;
     for (const QString& line : lines) {
-        if (!staysInside(root_, line.mid(1))) {
+        const QString path = joinPath(root_, line.mid(1));
+        const bool puts = line.startsWith(static_cast<char>(Action::Put));
+        if (!staysInside(root_, line.mid(1)) || (puts && !isStagedAlone(path))) {
             throw Failure("Файл " + shownPath(record) + " требует изменить файл " + line.mid(1) + " вне папки " +
                           shownPath(root_) + ". Ничего не изменено. Удалите файл " + shownPath(record) +
                           " и повторите действие.");
         }
-        plan.push_back({static_cast<Action>(line[0].toLatin1()), joinPath(root_, line.mid(1))});
+        plan.push_back({static_cast<Action>(line[0].toLatin1()), path});
     }
     return plan;
 }

@@ -5,6 +5,7 @@
 #else
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -56,6 +57,15 @@ std::filesystem::path storedName(const std::filesystem::path& path) {
     if (search == INVALID_HANDLE_VALUE) return name;
     FindClose(search);
     return found.cFileName;
+}
+
+std::uintmax_t linkCount(const std::filesystem::path& path) {
+    const HANDLE file = open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return known ? information.nNumberOfLinks : 0;
 }
 
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
@@ -128,6 +138,12 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
 
 std::filesystem::path storedName(const std::filesystem::path& path) {
     return path.filename();
+}
+
+std::uintmax_t linkCount(const std::filesystem::path& path) {
+    struct stat file {};
+    if (::lstat(path.c_str(), &file) != 0) return 0;
+    return file.st_nlink;
 }
 
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {

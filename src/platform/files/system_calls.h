@@ -17,6 +17,9 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
 /// The name under which the disk keeps an existing file: on Windows any letter case of it finds the file.
 std::filesystem::path storedName(const std::filesystem::path& path);
 
+/// How many names the file has on its disk; 1 for a file that has no other, 0 when the system does not say.
+std::uintmax_t linkCount(const std::filesystem::path& path);
+
 /// The bytes that the user may still write in the folder; nothing when the system does not say.
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder);
 
