@@ -88,7 +88,7 @@ TEST_F(Printing, ALongListWrapsRepeatsItsHeadingsAndReachesThePaperWhole) {
 }
 
 TEST_F(Printing, AFullDiskIsNamedAndKeepsNoPartOfThePdf) {
-    for (int i = 0; i < 60; ++i) report.rows.push_back({QString::number(i / 2), "строка", i, Decimal{}});
+    for (int i = 0; i < 600; ++i) report.rows.push_back({QString::number(i / 2), "строка", i, Decimal{}});
     const print::Pages pages = pagesOf(ledger);
     QPrinter printer(QPrinter::HighResolution);
     print::setUp(printer, pages);

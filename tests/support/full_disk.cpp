@@ -106,7 +106,7 @@ SmallDiskOutcome onADiskMountedByTools(const QString& folder, Disk disk, qint64 
     } else {
         const QString file = image.filePath("disk.img");
         runTool("truncate", {"-s", QString::number(2 * size), file});  // ext4 keeps about half of a small disk
-        runTool("/usr/sbin/mkfs.ext4", {"-q", "-m", "0", file});
+        runTool("/usr/sbin/mkfs.ext4", {"-q", "-b", "4096", "-m", "0", file});
         runTool("mount", {"-o", "loop", file, folder});
     }
     moveContents(held.path(), folder);

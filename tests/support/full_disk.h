@@ -30,7 +30,7 @@ std::optional<SmallDiskOutcome> onASmallDisk(const QString& folder, Disk disk, q
                                              const std::function<void()>& action);
 
 /// How much of the room that a file needs each case leaves free: none, some, and all but a little.
-inline constexpr double fillLevels[] = {0, 0.25, 0.5, 0.75, 0.95};
+inline constexpr double fillLevels[] = {0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 0.97};
 
 /// Runs a writer, which writes a file of `needed` bytes into the folder or the temporary folder, on a small disk of
 /// each kind at each fill level. Expects each time a failure that names the full disk, and nothing left on it. Says
