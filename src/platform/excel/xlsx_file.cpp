@@ -165,7 +165,9 @@ QByteArray toXlsx(const Workbook& workbook) {
     for (const Sheet& sheet : workbook.sheets()) SheetWriter(file.get(), workbook, sheet).write();
     errno = 0;  // where the library's calls of the C library fail, they leave the reason here
     const lxw_error closing = workbook_close(file.release());
-    const bool isDiskFull = system_calls::isDiskFull({errno, std::generic_category()});
+    // A write that the disk cuts short, which on Windows sets no errno, fails the library's zip writer all the same.
+    const bool isCutShort = closing == LXW_ERROR_ZIP_FILE_OPERATION && errno == 0;
+    const bool isDiskFull = isCutShort || system_calls::isDiskFull({errno, std::generic_category()});
     if (closing != LXW_NO_ERROR) failToWrite(workbook, isDiskFull);
     // The library checks no write of its own temporary files, and packs a part that one of them cut short: the disk
     // of the temporary folder had no room for the rest.
