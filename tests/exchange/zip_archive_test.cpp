@@ -110,16 +110,20 @@ TEST_F(Zip, AFailureLeavesTheFolderAsItWas) {
                 HasSubstr("записать файл"));
     zipp.zipclose();
     EXPECT_EQ(filesUnder(folder.path()), before);
+}
 
-    const QTemporaryDir disk;
-    const auto failure = failureOnASmallDisk(disk.path(), Room::Some, [&] {
-        zipp.zipopen(joinPath(disk.path(), "f241.zip"));
-        zipp.zipfile("big", noise());
+TEST_F(Zip, AFullDiskIsNamedAndKeepsNoPartOfTheArchive) {
+    const auto pack = [&](const QString& path) {
+        zipp.zipopen(path);
+        zipp.zipfile("f241.dbf", noise().left(50'000) + QByteArray(60'000, ' '));
         zipp.zipclose();
-    });
-    if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
-    EXPECT_THAT(*failure,
-                HasSubstr("f241.zip: на диске " + shownPath(disk.path()).toStdString() + " нет свободного места"));
+    };
+    pack(at("whole.zip"));
+    const qint64 needed = QFileInfo(at("whole.zip")).size();
+    const QString disk = at("disk");
+    QDir().mkpath(disk);
+    const std::optional unmounted = expectAFullDiskNamed(disk, needed, [&] { pack(joinPath(disk, "f241.zip")); });
+    if (unmounted) GTEST_SKIP() << *unmounted;
 }
 
 TEST_F(Zip, ADamagedOrOutsizedArchiveGivesNoFile) {

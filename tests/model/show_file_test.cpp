@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "platform/files/paths.h"
+#include "support/full_disk.h"
 #include "support/test_installation.h"
 #include "support/user.h"
 
@@ -62,6 +63,16 @@ TEST(ShowFile, AFailedWriteNamesTheFileAndLeavesNothingBehind) {
                 HasSubstr("Свод_форм.doc"));
     EXPECT_THAT(site.opened, IsEmpty());
     EXPECT_THAT(temporary.entries(), IsEmpty());
+}
+
+TEST(ShowFile, AFullDiskOfTheTemporaryFolderIsNamed) {
+    TestInstallation site;
+    const QTemporaryDir disk;
+    const QByteArray document(40'000, 'x');
+    const std::optional unmounted = expectAFullDiskNamed(
+        disk.path(), document.size(), [&] { showFile(site.workstation, "Свод_форм.doc", document); });
+    EXPECT_THAT(site.opened, IsEmpty());
+    if (unmounted) GTEST_SKIP() << *unmounted;
 }
 
 }  // namespace

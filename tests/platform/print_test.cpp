@@ -87,6 +87,23 @@ TEST_F(Printing, ALongListWrapsRepeatsItsHeadingsAndReachesThePaperWhole) {
     EXPECT_THAT(failureOf([&] { print::paint(pages, printer); }), HasSubstr("out.pdf"));
 }
 
+TEST_F(Printing, AFullDiskIsNamedAndKeepsNoPartOfThePdf) {
+    for (int i = 0; i < 600; ++i) report.rows.push_back({QString::number(i / 2), "строка", i, Decimal{}});
+    const print::Pages pages = pagesOf(ledger);
+    QPrinter printer(QPrinter::HighResolution);
+    print::setUp(printer, pages);
+    const auto printTo = [&](const QString& path) {
+        printer.setOutputFileName(path);
+        print::paint(pages, printer);
+    };
+    printTo(folder.filePath("whole.pdf"));
+    const QString disk = folder.filePath("disk");
+    QDir().mkpath(disk);
+    const std::optional unmounted = expectAFullDiskNamed(disk, QFileInfo(folder.filePath("whole.pdf")).size(),
+                                                         [&] { printTo(joinPath(disk, "out.pdf")); });
+    if (unmounted) GTEST_SKIP() << *unmounted;
+}
+
 TEST_F(Printing, ABadLayoutIsRefusedByName) {
     EXPECT_THAT(failureOf([&] { print::readLayout(path); }), HasSubstr("ledger.rep"));
     const std::pair<QByteArray, const char*> cases[] = {

@@ -267,16 +267,18 @@ TEST(Transaction, ALinkThatStaysInsideIsFollowedAndOneThatLeadsOutIsRefused) {
 }
 
 TEST(Transaction, AFullDiskIsNamed) {
-    for (const Room room : {Room::Some, Room::None}) {
+    // Some room, but not for the file; none at all.
+    for (const auto& [room, size] : {std::pair{65'536, 200'000}, {0, 10}}) {
         const QTemporaryDir disk;
         FileSystem files;
-        const auto failure = failureOnASmallDisk(disk.path(), room, [&] {
+        const auto outcome = onASmallDisk(disk.path(), Disk::Tmpfs, room, [&] {
             Transaction transaction(disk.path(), files);
-            transaction.put(joinPath(disk.path(), "f0250101.dbf"), QByteArray(room == Room::Some ? 200'000 : 10, 'x'));
+            transaction.put(joinPath(disk.path(), "f0250101.dbf"), QByteArray(size, 'x'));
             transaction.commit();
         });
-        if (!failure) GTEST_SKIP() << "no disk of its own can be mounted here";
-        EXPECT_THAT(*failure, HasSubstr("на диске " + shownPath(disk.path()).toStdString() + " нет свободного места"));
+        if (!outcome) GTEST_SKIP() << "no disk of its own can be mounted here";
+        EXPECT_THAT(outcome->failure,
+                    HasSubstr("на диске " + shownPath(disk.path()).toStdString() + " нет свободного места"));
     }
 }
 

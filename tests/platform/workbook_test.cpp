@@ -110,6 +110,15 @@ TEST_F(Workbooks, AFullDiskGivesAMessageAndNoCutWorkbook) {
     }
 }
 
+TEST_F(Workbooks, AFullDiskOfTheTemporaryFolderIsNamed) {
+    Workbook workbook = filled();
+    for (int row = 5; row < 3000; ++row) workbook.active().write({row, 1}, 1);
+    const QString disk = folder.filePath("disk");
+    QDir().mkpath(disk);
+    const std::optional unmounted = expectAFullDiskNamed(disk, toXlsx(workbook).size(), [&] { toXlsx(workbook); });
+    if (unmounted) GTEST_SKIP() << *unmounted;
+}
+
 TEST_F(Workbooks, ABinaryFileOutgrowsItsRecordsAndItsHeader) {
     constexpr int rows = 2000;
     const auto textOf = [](int row) { return QString(row == 7 ? 9000 : 1900, u'я') + QString::number(row); };

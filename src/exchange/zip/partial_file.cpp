@@ -8,7 +8,7 @@ namespace korvint::zip {
 PartialFile::PartialFile(const QString& path, FileSystem& files) : path_(findPath(path)), files_(files) {
     setFileName(path_ + ".korvint-part");
     remove();  // so that a link left under this name is not followed
-    open(WriteOnly | NewOnly | Unbuffered);
+    if (!open(WriteOnly | NewOnly | Unbuffered)) isDiskFull_ = foundDiskFull();
 }
 
 PartialFile::~PartialFile() {
@@ -24,7 +24,15 @@ void PartialFile::finish() {
 }
 
 void PartialFile::fail() const {
-    failToChange("записать файл", path_, errorString(), error() == ResourceError || hasNoRoom(path_));
+    failToChange("записать файл", path_, errorString(), isDiskFull_);
+}
+
+qint64 PartialFile::writeData(const char* data, qint64 size) {
+    if (writeWhole(data, size, [this](const char* rest, qint64 left) { return QFile::writeData(rest, left); })) {
+        return size;
+    }
+    isDiskFull_ = foundDiskFull();
+    return -1;
 }
 
 }  // namespace korvint::zip

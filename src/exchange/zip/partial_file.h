@@ -18,9 +18,14 @@ public:
     /// Throws the failure that names the file and the system's reason.
     [[noreturn]] void fail() const;
 
+protected:
+    /// Writes the block whole, or fails and keeps whether the disk was full.
+    qint64 writeData(const char* data, qint64 size) override;
+
 private:
     QString path_;
     FileSystem& files_;
+    bool isDiskFull_ = false;
 };
 
 }  // namespace korvint::zip

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 #include "platform/forms/messages.h"
 
@@ -10,8 +11,9 @@ namespace korvint {
 void showFile(const Workstation& workstation, const QString& name, const QByteArray& bytes) {
     QTemporaryDir folder(joinPath(QDir::tempPath(), "korvint-XXXXXX"));
     if (!folder.isValid()) {
-        throw Failure("Не удалось создать файл " + name + " во временной папке " + shownPath(QDir::tempPath()) +
-                      ". Проверьте свободное место на диске и права доступа.");
+        const bool isDiskFull = foundDiskFull();
+        failToChange("создать файл " + name + " во временной папке", QDir::tempPath(), folder.errorString(),
+                     isDiskFull);
     }
     const QString path = folder.filePath(name);
     workstation.files.write(path, bytes);

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <clocale>
 #include <memory>
 
@@ -11,13 +12,14 @@
 #include "platform/excel/xlsx_check.h"
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
+#include "platform/files/system_calls.h"
 
 namespace korvint::excel {
 namespace {
 
-[[noreturn]] void failToWrite(const Workbook& workbook) {
+[[noreturn]] void failToWrite(const Workbook& workbook, bool isDiskFull = false) {
     const QString what = "записать книгу по шаблону " + shownPath(workbook.origin()) + " во временную папку";
-    if (hasNoRoom(QDir::tempPath())) failToChange(what, QDir::tempPath(), {}, true);
+    if (isDiskFull) failToChange(what, QDir::tempPath(), {}, true);
     throw Failure("Не удалось записать книгу по шаблону " + shownPath(workbook.origin()) + " во временную папку " +
                   shownPath(QDir::tempPath()) + ". Проверьте шаблон, свободное место на диске и права доступа.");
 }
@@ -154,14 +156,22 @@ private:
 QByteArray toXlsx(const Workbook& workbook) {
     std::setlocale(LC_NUMERIC, "C");  // the library would write fractions with the user's decimal comma
     const QTemporaryDir folder;       // and it writes only to files
-    if (!folder.isValid()) failToWrite(workbook);
+    if (!folder.isValid()) failToWrite(workbook, foundDiskFull());
     const QString path = folder.filePath("workbook.xlsx");
 
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> file(workbook_new(qUtf8Printable(path)), lxw_workbook_free);
     if (!file) failToWrite(workbook);
     setFont(STAILQ_FIRST(file->formats), {});  // the standard font, in whose digits the columns are measured
     for (const Sheet& sheet : workbook.sheets()) SheetWriter(file.get(), workbook, sheet).write();
-    if (workbook_close(file.release()) != LXW_NO_ERROR || !hasWholeParts(path)) failToWrite(workbook);
+    errno = 0;  // where the library's calls of the C library fail, they leave the reason here
+    const lxw_error closing = workbook_close(file.release());
+    // A write that the disk cuts short, which on Windows sets no errno, fails the library's zip writer all the same.
+    const bool isCutShort = closing == LXW_ERROR_ZIP_FILE_OPERATION && errno == 0;
+    const bool isDiskFull = isCutShort || system_calls::isDiskFull({errno, std::generic_category()});
+    if (closing != LXW_NO_ERROR) failToWrite(workbook, isDiskFull);
+    // The library checks no write of its own temporary files, and packs a part that one of them cut short: the disk
+    // of the temporary folder had no room for the rest.
+    if (!hasWholeParts(path)) failToWrite(workbook, true);
     return readFile(path);
 }
 

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-#include <algorithm>
 #include <filesystem>
 
 #include "platform/base/failure.h"
@@ -60,14 +59,15 @@ void FileSystem::makeFolder(const QString& path) {
     check(error, "создать папку", path);
 }
 
-bool hasNoRoom(const QString& path) {
-    const QStorageInfo disk = diskOf(path);
-    if (disk.isReadOnly()) return false;
-    // Asked of the folder itself, which may be a disk mounted below the one that Qt finds.
-    const QString folder = QFileInfo(path).isDir() ? path : folderOf(path);
-    const auto available = system_calls::freeSpace(native(folder));
-    if (!available) return disk.isValid() && disk.bytesAvailable() < std::max(disk.blockSize(), 1);
-    return *available < static_cast<std::uintmax_t>(std::max(disk.blockSize(), 4096));
+bool foundDiskFull() {
+    return system_calls::isDiskFull(system_calls::lastError());
+}
+
+bool writeWhole(const char* data, qint64 size, const std::function<qint64(const char*, qint64)>& write) {
+    for (qint64 written = 0, more = 0; written < size; written += more) {
+        if ((more = write(data + written, size - written)) <= 0) return false;
+    }
+    return true;
 }
 
 void failToChange(const QString& verb, const QString& path, const QString& reason, bool isDiskFull) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace korvint {
 
 /// Every operation that changes the disk. Each is checked, and fails with the file's name. A test derives from this
@@ -23,9 +25,12 @@ public:
     virtual void makeFolder(const QString& path);
 };
 
-/// Whether the disk that holds the file, or would hold it, has less than a block of room left: for a write that
-/// failed without the system's reason, as a short write does.
-bool hasNoRoom(const QString& path);
+/// Whether the call that has just failed found the disk, or the user's share of it, full, by the error that it left.
+/// Ask at once: the next call may change that error, and a cleanup may give the room back.
+bool foundDiskFull();
+/// Hands `write` what is left of the bytes until it has taken them all, and is false when it fails. A disk that has
+/// part of their room left takes part, and says that it is full only when it is asked to take the rest.
+bool writeWhole(const char* data, qint64 size, const std::function<qint64(const char*, qint64)>& write);
 /// Fails with the file's name and the system's reason, or, when the disk has no room left, with the disk's name.
 /// `verb` is what could not be done to the file, as in "записать файл".
 [[noreturn]] void failToChange(const QString& verb, const QString& path, const QString& reason,

@@ -18,11 +18,11 @@ namespace korvint::system_calls {
 
 #ifdef _WIN32
 
-namespace {
-
 std::error_code lastError() {
     return {static_cast<int>(GetLastError()), std::system_category()};
 }
+
+namespace {
 
 HANDLE open(const std::filesystem::path& path, DWORD access, DWORD creation, DWORD attributes) {
     return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, creation, attributes,
@@ -75,8 +75,8 @@ std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
 }
 
 bool isDiskFull(std::error_code error) {
-    return error.category() == std::system_category() &&
-           (error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL);
+    if (error.category() != std::system_category()) return error == std::errc::no_space_on_device;
+    return error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL;
 }
 
 std::error_code sync(const std::filesystem::path& path) {
@@ -111,13 +111,9 @@ void closeLock(Handle handle) {
 
 #else
 
-namespace {
-
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
-
-}  // namespace
 
 std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

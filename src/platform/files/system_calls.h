@@ -23,8 +23,11 @@ std::uintmax_t linkCount(const std::filesystem::path& path);
 /// The bytes that the user may still write in the folder; nothing when the system does not say.
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder);
 
-/// Whether the error is that of a disk, or of the user's share of it, that has no room left.
+/// Whether the error is that of a disk, or of the user's share of it, that has no room left: the system's error, or
+/// the C library's `errno`.
 bool isDiskFull(std::error_code error);
+/// The error that the system's call that failed last in this thread left; ask it at once after the failure.
+std::error_code lastError();
 
 using Handle = std::intptr_t;
 constexpr Handle noHandle = -1;

@@ -93,9 +93,11 @@ void paintIntoFile(const Pages& pages, const QPrinter& printer) {
 
     QSaveFile file(path);
     const QByteArray& bytes = memory.data();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        failToChange("записать файл", path, file.errorString(),
-                     file.error() == QFileDevice::ResourceError || hasNoRoom(path));
+    const auto write = [&](const char* data, qint64 size) { return file.write(data, size); };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeWhole(bytes.data(), bytes.size(), write) ||
+        !file.commit()) {
+        const bool isDiskFull = foundDiskFull();
+        failToChange("записать файл", path, file.errorString(), isDiskFull);
     }
 }
 
