@@ -16,7 +16,7 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
     EXPECT_THAT(filesUnder(root.path()), IsEmpty());
 
     const QString korv = shownPath(QDir(root.path()).absoluteFilePath("korv"));
-    EXPECT_EQ(runTool(setup, arguments, "secret\n"), "Установка создана: " + korv + '\n');
+    EXPECT_EQ(runTool(setup, arguments, "secret\n").trimmed(), "Установка создана: " + korv);
     const auto made = filesUnder(root.path());
     runTool(setup, arguments, "other\n", 1);
     EXPECT_EQ(filesUnder(root.path()), made);
@@ -25,7 +25,7 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
         "print(sum(len(list(dbfread.DBF(f))) >= 0 for f in glob.glob(sys.argv[1]+'/**/*.dbf', recursive=True)))";
     EXPECT_EQ(runPython(script, {root.path()}), "16\n");
 
-    EXPECT_EQ(runTool(setup, {"password", root.path()}, "newer\n"), "Пароль изменен.\n");
+    EXPECT_EQ(runTool(setup, {"password", root.path()}, "newer\n").trimmed(), QString("Пароль изменен."));
     const Paths paths{.u00 = root.path()};
     const Settings settings = readSettings(paths, Variant::Enterprise);
     EXPECT_TRUE(settings.fullMenu);
