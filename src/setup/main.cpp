@@ -63,12 +63,14 @@ void run(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    int exitCode = EXIT_SUCCESS;
     try {
         korvint::run(QCoreApplication::arguments());
-        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         korvint::tell(QString::fromUtf8(error.what()) + '\n');
-        korvint::keepOwnConsoleOpen();
-        return EXIT_FAILURE;
+        exitCode = EXIT_FAILURE;
     }
+    // The last line, whether it names the new installation or the fault, is what the user is to read.
+    korvint::keepOwnConsoleOpen();
+    return exitCode;
 }
