@@ -28,9 +28,11 @@ Var Variant       ; 0 the ministry, 1 an enterprise
 Var Year
 Var Quarter
 Var Menu          ; s or o
+Var Command       ; the one that makes the new installation
 Var NewChoice
 Var ExistingChoice
 Var KorvField
+Var KorvBrowse
 Var RootField
 Var MinistryChoice
 Var EnterpriseChoice
@@ -46,6 +48,7 @@ Page custom DataPage DataPageLeave
 Page custom NewDataPage NewDataPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа ${PRODUCT} и ее ярлыки будут удалены. Папка KORV с данными останется на месте: отчеты, справочники и настройки не удаляются."
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
@@ -54,6 +57,9 @@ Function .onInit
     StrCpy $Mode new
     StrCpy $Root "C:\"
     StrCpy $Korv "C:\korv"
+    ${If} ${FileExists} "$Korv\korvint.ini"
+        StrCpy $Mode existing
+    ${EndIf}
     StrCpy $Variant 0
     ${GetTime} "" "L" $0 $1 $Year $2 $3 $4 $5
     ; The quarter just ended is the one to be reported.
@@ -84,21 +90,30 @@ Function BrowseRoot
     ${EndIf}
 FunctionEnd
 
+; Only the field of the choice taken can be changed.
+Function ShowDataChoice
+    ${NSD_GetState} $ExistingChoice $0
+    EnableWindow $KorvField $0
+    EnableWindow $KorvBrowse $0
+FunctionEnd
+
 Function DataPage
     !insertmacro MUI_HEADER_TEXT "Данные" "Где программа будет хранить отчеты."
     nsDialogs::Create 1018
     Pop $0
     ${NSD_CreateRadioButton} 0 0 100% 12u "Создать новую установку данных"
     Pop $NewChoice
+    ${NSD_OnClick} $NewChoice ShowDataChoice
     ${NSD_CreateLabel} 12u 14u 288u 20u "Вариант, первый квартал и пароль будут запрошены далее."
     Pop $0
     ${NSD_CreateRadioButton} 0 40u 100% 12u "Взять существующую папку KORV:"
     Pop $ExistingChoice
+    ${NSD_OnClick} $ExistingChoice ShowDataChoice
     ${NSD_CreateDirRequest} 12u 56u 220u 13u "$Korv"
     Pop $KorvField
     ${NSD_CreateBrowseButton} 236u 55u 64u 15u "Обзор..."
-    Pop $0
-    ${NSD_OnClick} $0 BrowseKorv
+    Pop $KorvBrowse
+    ${NSD_OnClick} $KorvBrowse BrowseKorv
     ${If} $Mode == new
         ${NSD_Check} $NewChoice
         ${NSD_SetFocus} $NewChoice
@@ -106,6 +121,7 @@ Function DataPage
         ${NSD_Check} $ExistingChoice
         ${NSD_SetFocus} $ExistingChoice
     ${EndIf}
+    Call ShowDataChoice
     nsDialogs::Show
 FunctionEnd
 
@@ -219,16 +235,23 @@ Function NewDataPageLeave
         MessageBox MB_ICONEXCLAMATION|MB_OK "Папки $Root нет. Укажите существующую папку."
         Abort
     ${EndIf}
-    ; Without its trailing backslash; "C:" alone would be the current folder of the drive, so the argument is "C:\."
+    ; Without its trailing backslash, which would escape the closing quote of the argument. "C:" alone would be the
+    ; current folder of the drive, so that one is "C:\.".
     StrCpy $0 $Root 1 -1
     ${If} $0 == "\"
         StrCpy $Root $Root -1
+    ${EndIf}
+    StrCpy $1 $Root
+    StrCpy $0 $Root 1 -1
+    ${If} $0 == ":"
+        StrCpy $1 "$Root\."
     ${EndIf}
     ${If} ${FileExists} "$Root\korv\*.*"
         MessageBox MB_ICONEXCLAMATION|MB_OK "Папка $Root\korv уже существует. Укажите другую папку или возьмите существующую установку на предыдущей странице."
         Abort
     ${EndIf}
     StrCpy $Korv "$Root\korv"
+    StrCpy $Command '"$INSTDIR\korvint-setup.exe" new "$1" --variant $Variant --period $Year-$Quarter --menu $Menu'
 FunctionEnd
 
 Section
@@ -251,11 +274,11 @@ Section
     ${If} $Mode == new
         ${Do}
             DetailPrint "Создание установки данных в $Korv"
-            ExecWait '"$INSTDIR\korvint-setup.exe" new "$Root\." --variant $Variant --period $Year-$Quarter --menu $Menu' $0
+            ExecWait $Command $0
             ${If} $0 == 0
                 ${Break}
             ${EndIf}
-            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$INSTDIR\korvint-setup.exe new $Root\ --variant $Variant --period $Year-$Quarter" IDRETRY +2
+            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$Command" IDRETRY +2
             Return
         ${Loop}
     ${EndIf}

@@ -51,7 +51,7 @@ void writeProgramFiles(const NewInstallation& plan, const Paths& paths, FileSyst
 
 }  // namespace
 
-void makeInstallation(const NewInstallation& plan, FileSystem& files) {
+QString makeInstallation(const NewInstallation& plan, FileSystem& files) {
     const QString target = findPath(Paths{.u00 = plan.root}.installation());
     if (QFileInfo::exists(target)) {
         throw Failure("Каталог " + shownPath(target) + " уже существует и оставлен без изменений. Укажите другой.");
@@ -70,6 +70,7 @@ void makeInstallation(const NewInstallation& plan, FileSystem& files) {
     }
     files.replace(paths.installation(), target);
     files.sync(plan.root);
+    return QFileInfo(target).absoluteFilePath();
 }
 
 void setPassword(const QString& root, const QString& passwordHashes, FileSystem& files) {

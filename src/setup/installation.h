@@ -18,8 +18,8 @@ struct NewInstallation {
     std::function<void(PeriodChange&)> fill;
 };
 
-/// Makes ROOT/korv, whole or not at all. Fails when it is there already.
-void makeInstallation(const NewInstallation& plan, FileSystem& files);
+/// Makes ROOT/korv, whole or not at all, and returns its absolute path. Fails when it is there already.
+QString makeInstallation(const NewInstallation& plan, FileSystem& files);
 
 void setPassword(const QString& root, const QString& passwordHashes, FileSystem& files);
 

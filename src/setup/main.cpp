@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "platform/files/paths.h"
 #include "setup/sample.h"
 #include "setup/terminal.h"
 #include "shell/password.h"
@@ -25,7 +26,9 @@ QString option(const QCommandLineParser& parser, const QString& name, const QStr
 }
 
 QString askForPassword() {
-    return hashPassword(readSecret("Пароль (латинские буквы): "));
+    return hashPassword(readSecret({.first = "Пароль (латинские буквы): ",
+                                    .again = "Повторите пароль: ",
+                                    .mismatch = "Пароли не совпадают. Введите пароль еще раз."}));
 }
 
 void run(const QStringList& arguments) {
@@ -36,7 +39,10 @@ void run(const QStringList& arguments) {
     const QString root = parser.positionalArguments()[1];
 
     FileSystem files;
-    if (command == "password") return setPassword(root, askForPassword(), files);
+    if (command == "password") {
+        setPassword(root, askForPassword(), files);
+        return say("Пароль изменен.\n");
+    }
 
     NewInstallation plan{root, static_cast<Variant>(option(parser, "variant", "[01]").toInt())};
     plan.settings["menu"] = option(parser, "menu", "[so]");
@@ -49,7 +55,7 @@ void run(const QStringList& arguments) {
         throw usage();
     }
     plan.passwordHashes = askForPassword();
-    makeInstallation(plan, files);
+    say("Установка создана: " + shownPath(makeInstallation(plan, files)) + '\n');
 }
 
 }  // namespace
@@ -57,12 +63,14 @@ void run(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    int exitCode = EXIT_SUCCESS;
     try {
         korvint::run(QCoreApplication::arguments());
-        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         korvint::tell(QString::fromUtf8(error.what()) + '\n');
-        korvint::keepOwnConsoleOpen();
-        return EXIT_FAILURE;
+        exitCode = EXIT_FAILURE;
     }
+    // The last line, whether it names the new installation or the fault, is what the user is to read.
+    korvint::keepOwnConsoleOpen();
+    return exitCode;
 }

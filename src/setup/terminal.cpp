@@ -8,6 +8,7 @@
 #endif
 
 #include <iostream>
+#include <optional>
 
 namespace korvint {
 namespace {
@@ -27,12 +28,11 @@ bool setEcho(bool on) {
 #endif
 }
 
-}  // namespace
-
-void tell(const QString& text) {
+/// Writes to standard error or standard output.
+void write(const QString& text, bool isError) {
 #ifdef _WIN32
     // A console shows its own code page, not the system's; its wide call needs none.
-    const HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
+    const HANDLE output = GetStdHandle(isError ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(output, &mode)) {
@@ -41,7 +41,31 @@ void tell(const QString& text) {
         return;
     }
 #endif
-    std::cerr << text.toLocal8Bit().data() << std::flush;
+    (isError ? std::cerr : std::cout) << text.toLocal8Bit().data() << std::flush;
+}
+
+std::optional<QString> readLine() {
+    std::string line;
+    if (!std::getline(std::cin, line)) return std::nullopt;
+    return QString::fromStdString(line).trimmed();
+}
+
+/// With echo off, Enter shows no new line: it is written here.
+std::optional<QString> readPrompted(const QString& prompt) {
+    tell(prompt);
+    std::optional<QString> line = readLine();
+    tell("\n");
+    return line;
+}
+
+}  // namespace
+
+void tell(const QString& text) {
+    write(text, true);
+}
+
+void say(const QString& text) {
+    write(text, false);
 }
 
 void keepOwnConsoleOpen() {
@@ -54,13 +78,17 @@ void keepOwnConsoleOpen() {
 #endif
 }
 
-QString readSecret(const QString& prompt) {
-    const bool isTerminal = setEcho(false);
-    if (isTerminal) tell(prompt);
-    std::string line;
-    std::getline(std::cin, line);
-    if (isTerminal && setEcho(true)) tell("\n");
-    return QString::fromStdString(line).trimmed();
+QString readSecret(const SecretPrompts& prompts) {
+    if (!setEcho(false)) return readLine().value_or(QString());
+    std::optional<QString> again;
+    for (;;) {
+        const std::optional<QString> first = readPrompted(prompts.first);
+        again = first ? readPrompted(prompts.again) : std::nullopt;
+        if (!again || again == first) break;
+        tell(prompts.mismatch + '\n');
+    }
+    setEcho(true);
+    return again.value_or(QString());
 }
 
 }  // namespace korvint

@@ -1,3 +1,5 @@
+#include <QPrinterInfo>
+
 #include "model/ui/show_report.h"
 #include "platform/files/paths.h"
 #include "platform/print/painting.h"
@@ -128,9 +130,13 @@ TEST_F(Printing, ThePreviewShowsALayoutOfTheReportsDirectory) {
     play([&] { showReport(site.workstation, "ledger", report); },
          [](User& user) {
              user.presses("Крупнее");
+             if (QPrinterInfo::availablePrinters().isEmpty()) {
+                 user.presses("Печать").reads("Принтер не установлен").sees("Просмотр");
+             } else {
 #ifndef _WIN32  // there the printer's dialog is the system's own, which no script can close
-             user.presses("Печать").hits(Qt::Key_Escape);
+                 user.presses("Печать").hits(Qt::Key_Escape);
 #endif
+             }
              EXPECT_THAT(readPrintout(user),
                          ElementsAre("Ведомость 05.08.2024", "Название", "Завод {sum1}", "Цех", "База"));
          });

@@ -15,7 +15,8 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
     runTool(setup, {"new", root.path(), "--variant", "1", "--period", "2025-5"}, "secret\n", 1);
     EXPECT_THAT(filesUnder(root.path()), IsEmpty());
 
-    runTool(setup, arguments, "secret\n");
+    const QString korv = shownPath(QDir(root.path()).absoluteFilePath("korv"));
+    EXPECT_EQ(runTool(setup, arguments, "secret\n").trimmed(), "Установка создана: " + korv);
     const auto made = filesUnder(root.path());
     runTool(setup, arguments, "other\n", 1);
     EXPECT_EQ(filesUnder(root.path()), made);
@@ -24,7 +25,7 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
         "print(sum(len(list(dbfread.DBF(f))) >= 0 for f in glob.glob(sys.argv[1]+'/**/*.dbf', recursive=True)))";
     EXPECT_EQ(runPython(script, {root.path()}), "16\n");
 
-    runTool(setup, {"password", root.path()}, "newer\n");
+    EXPECT_EQ(runTool(setup, {"password", root.path()}, "newer\n").trimmed(), QString("Пароль изменен."));
     const Paths paths{.u00 = root.path()};
     const Settings settings = readSettings(paths, Variant::Enterprise);
     EXPECT_TRUE(settings.fullMenu);
@@ -33,27 +34,32 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
     EXPECT_FALSE(readFile(SettingsFile::pathIn(paths)).contains("newer"));
 }
 
-TEST(Setup, ReadsThePasswordFromATerminalWithoutEcho) {
+TEST(Setup, AsksForThePasswordTwiceOnATerminalWithoutEcho) {
 #ifdef _WIN32
     GTEST_SKIP() << "a Windows console cannot be driven from here: Wine gives a program that it starts no console";
 #endif
     const QTemporaryDir root;
     const QString setup = builtProgram("korvint-setup");
     runTool(setup, {"new", root.path(), "--variant", "0", "--period", "2024-2"}, "secret\n");
+    // Answers each prompt in turn, waiting for it first; prints all that the terminal showed.
     const QString script =
         "import os,pty,sys\n"
         "pid,fd=pty.fork()\n"
         "if pid==0: os.execv(sys.argv[1],sys.argv[1:])\n"
         "out=b''\n"
-        "while b': ' not in out: out+=os.read(fd,1024)\n"
-        "os.write(fd,b'hidden\\n')\n"
+        "for answer in ['hidden','hiddem','hidden','hidden']:\n"
+        "  seen=len(out)\n"
+        "  while b': ' not in out[seen:]: out+=os.read(fd,1024)\n"
+        "  os.write(fd,answer.encode()+b'\\n')\n"
         "try:\n"
         "  while chunk:=os.read(fd,1024): out+=chunk\n"
         "except OSError: pass\n"
-        "print(out.decode())\n"
+        "print(out.decode().replace('\\r',''))\n"
         "sys.exit(os.waitpid(pid,0)[1]>>8)";
     const QString shown = runPython(script, {setup, "password", root.path()});
-    EXPECT_THAT(shown.toStdString(), AllOf(HasSubstr("Пароль (латинские буквы): "), Not(HasSubstr("hidden"))));
+    EXPECT_EQ(shown,
+              "Пароль (латинские буквы): \nПовторите пароль: \nПароли не совпадают. Введите пароль еще раз.\n"
+              "Пароль (латинские буквы): \nПовторите пароль: \nПароль изменен.\n\n");
     const Settings settings = readSettings(Paths{.u00 = root.path()}, Variant::Ministry);
     EXPECT_TRUE(isAcceptedPassword("hidden", settings.passwordHashes));
 }

@@ -110,6 +110,9 @@ QString runTool(const QString& program, const QStringList& arguments, const QByt
     EXPECT_TRUE(output.ended && output.exitCode == exitCode)
         << program.toStdString() << " " << arguments.join(' ').left(200).toStdString() << ": exit code "
         << output.exitCode << ", " << output.errors.toStdString();
+#ifdef _WIN32
+    if (!onLinux) return QString::fromLocal8Bit(output.standard);  // the system's code page, as a pipe gets it
+#endif
     return output.standard;
 }
 

@@ -3,8 +3,10 @@
 #include <QAbstractScrollArea>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinterInfo>
 
 #include "platform/forms/guard.h"
+#include "platform/forms/messages.h"
 #include "platform/print/painting.h"
 
 namespace korvint::print {
@@ -36,6 +38,10 @@ Preview::~Preview() {
 }
 
 void Preview::print() {
+    // Without a printer the system's dialog has none to offer, and on Windows it may not open at all.
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        return forms::inform("Принтер не установлен. Установите принтер и повторите печать.");
+    }
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, pages_);
     QPrintDialog choice(&printer, this);
