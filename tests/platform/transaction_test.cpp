@@ -4,9 +4,11 @@
 #include <unistd.h>
 #endif
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
@@ -72,15 +74,19 @@ const ChildTask addMarks("add-marks", [](const QStringList& arguments) {
     }
 });
 
-/// FILE...: reads the files 200 times while others commit, and ends with 3 when they differ.
-const ChildTask readPairs("read-pairs", [](const QStringList& paths) {
+/// SIZE FILE...: reads the files while others commit, until the first is SIZE bytes long; ends with 3 when they differ.
+const ChildTask readPairs("read-pairs", [](const QStringList& arguments) {
     TestFiles files;
-    for (int i = 0; i < 200; ++i) {
+    const QStringList paths = arguments.mid(1);
+    for (const QDeadlineTimer deadline(120'000); !deadline.hasExpired();) {
         const Snapshot reader(folderOf(paths[0]), files);
+        const QByteArray first = reader.read(paths[0]);
         for (const QString& path : paths) {
-            if (reader.read(path) != reader.read(paths[0])) std::_Exit(3);
+            if (reader.read(path) != first) std::_Exit(3);
         }
+        if (first.size() >= arguments[0].toInt()) return;
     }
+    std::_Exit(4);
 });
 
 #ifndef _WIN32
@@ -250,6 +256,30 @@ sys.stdin.read())";
 #endif
 }
 
+TEST(Transaction, AnotherProgramMeetsTheLockOnTheFirstByteOfTheLockFile) {
+    // What a Linux program that tries a classic POSIX lock of either kind finds while a reader or a writer holds the
+    // folder; under Wine the holder is a Windows program.
+    const char* probe = R"(import fcntl, os, sys
+lock = open(os.path.join(sys.argv[1], "korvint.lock"), "a+")
+for kind in (fcntl.LOCK_SH, fcntl.LOCK_EX):
+    try:
+        fcntl.lockf(lock, kind | fcntl.LOCK_NB, 1, 0, os.SEEK_SET)
+        fcntl.lockf(lock, fcntl.LOCK_UN, 1, 0, os.SEEK_SET)
+        print("free", end=" ")
+    except OSError:
+        print("busy", end=" "))";
+    const QTemporaryDir dir;
+    const std::pair<FolderLock::Mode, QString> cases[] = {
+        {FolderLock::Mode::Shared, "free busy "},
+        {FolderLock::Mode::Exclusive, "busy busy "},
+    };
+    for (const auto& [mode, found] : cases) {
+        const FolderLock held(dir.path(), mode);
+        EXPECT_EQ(runPython(probe, {dir.path()}), found);
+    }
+    EXPECT_EQ(runPython(probe, {dir.path()}), "free free ");
+}
+
 TEST(Transaction, ALinuxAndAWindowsWriterLoseNothing) {
 #ifndef _WIN32
     GTEST_SKIP() << "a test of the Windows program beside the Linux one";
@@ -261,9 +291,17 @@ TEST(Transaction, ALinuxAndAWindowsWriterLoseNothing) {
     const QTemporaryDir dir;
     const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
     for (const QString& path : paths) writeFile(path, "");
+    // Each side runs a writer and a reader, which reads until both writers are done. The Linux ones start once the
+    // Windows writer, which starts much more slowly, has made its first commit.
     const auto windowsWriter = addMarks.start(QStringList{"x"} + paths);
-    const auto windowsReader = readPairs.start(paths);
-    runTool(linuxTests, QStringList{"--child-task", "add-marks", "y"} + paths);
+    const auto windowsReader = readPairs.start(QStringList{"80"} + paths);
+    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths[1]).size() == 0; QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
+    }
+    runTool("sh", QStringList{"-c", R"("$1" --child-task add-marks y "$2" "$3" & writer=$!
+"$1" --child-task read-pairs 80 "$2" "$3" && wait $writer)",
+                              "sh", linuxTests} +
+                      paths);
     EXPECT_EQ(ChildTask::exitCodeOf(*windowsWriter), 0);
     EXPECT_EQ(ChildTask::exitCodeOf(*windowsReader), 0);
     for (const QString& path : paths) {
