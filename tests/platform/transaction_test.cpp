@@ -4,7 +4,11 @@
 #include <unistd.h>
 #endif
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
@@ -70,14 +74,35 @@ const ChildTask addMarks("add-marks", [](const QStringList& arguments) {
     }
 });
 
+/// SIZE FILE...: reads the files while others commit, until the first is SIZE bytes long; ends with 3 when they differ.
+const ChildTask readPairs("read-pairs", [](const QStringList& arguments) {
+    TestFiles files;
+    const QStringList paths = arguments.mid(1);
+    for (const QDeadlineTimer deadline(120'000); !deadline.hasExpired();) {
+        const Snapshot reader(folderOf(paths[0]), files);
+        const QByteArray first = reader.read(paths[0]);
+        for (const QString& path : paths) {
+            if (reader.read(path) != first) std::_Exit(3);
+        }
+        if (first.size() >= arguments[0].toInt()) return;
+    }
+    std::_Exit(4);
+});
+
 #ifndef _WIN32
-/// FOLDER: as a user who may not write there, reads the scene and is refused its commit.
+/// FOLDER [held]: as a user who may not write there, reads the scene and is refused its commit, or, while a writer
+/// holds the folder, is refused the read.
 const ChildTask guestOfAReadOnlyFolder("guest-of-a-read-only-folder", [](const QStringList& arguments) {
     constexpr uid_t nobody = 65534;
     if (geteuid() == 0 && setuid(nobody) != 0) std::_Exit(2);
     TestFiles files;
-    Snapshot(arguments[0], files).read(joinPath(arguments[0], "b1/one.dbf"));
-    if (failureOf([&] { commitScene(arguments[0], files); }).find("недоступен для записи") == std::string::npos) {
+    const auto read = [&] { Snapshot(arguments[0], files).read(joinPath(arguments[0], "b1/one.dbf")); };
+    if (arguments.size() > 1) {
+        if (failureOf(read).find("заняты другим рабочим местом") == std::string::npos) std::_Exit(4);
+        return;
+    }
+    read();
+    if (failureOf([&] { commitScene(arguments[0], files); }).find("недоступна для записи") == std::string::npos) {
         std::_Exit(3);
     }
 });
@@ -170,13 +195,21 @@ TEST(Transaction, AReadOnlyFolderIsReadAndRefusesChanges) {
 #ifdef _WIN32
     GTEST_SKIP() << "Wine does not keep a Windows program from writing where its Unix user may";
 #else
-    Scene scene;
-    const auto before = filesUnder(scene.dir.path());
-    runTool("chmod", {"-R", "a=rX", scene.dir.path()});
-    runTool("chmod", {"a+x", folderOf(scene.dir.path())});
-    EXPECT_EQ(guestOfAReadOnlyFolder.run({scene.dir.path()}), 0);
-    runTool("chmod", {"-R", "u+w", scene.dir.path()});
-    EXPECT_EQ(filesUnder(scene.dir.path()), before);
+    // Without a lock file, which nobody may make there, or with one that the guest may only read.
+    for (const bool locked : {false, true}) {
+        Scene scene;
+        const auto before = filesUnder(scene.dir.path());
+        if (locked) FolderLock(scene.dir.path(), FolderLock::Mode::Shared);
+        runTool("chmod", {"-R", "a=rX", scene.dir.path()});
+        runTool("chmod", {"a+x", folderOf(scene.dir.path())});
+        EXPECT_EQ(guestOfAReadOnlyFolder.run({scene.dir.path()}), 0) << locked;
+        if (locked) {
+            const FolderLock writer(scene.dir.path(), FolderLock::Mode::Exclusive);
+            EXPECT_EQ(guestOfAReadOnlyFolder.run({scene.dir.path(), "held"}), 0);
+        }
+        runTool("chmod", {"-R", "u+w", scene.dir.path()});
+        EXPECT_EQ(filesUnder(scene.dir.path()), before);
+    }
 #endif
 }
 
@@ -184,6 +217,99 @@ TEST(Transaction, AHeldLockEndsInAMessage) {
     Scene scene;
     const Transaction holder(scene.dir.path(), scene.files);
     EXPECT_THAT(failureOf([&] { scene.commit(); }), HasSubstr("заняты другим рабочим местом"));
+}
+
+TEST(Transaction, AByteRangeLockOfAnotherProgramKeepsASaveWaitingUntilItIsLetGo) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Linux program's lock; the Windows one meets a Linux writer below";
+#else
+    // A classic POSIX lock on the first byte of the lock file, held until its input ends.
+    const char* holder = R"(import fcntl, os, sys
+lock = open(os.path.join(sys.argv[1], "korvint.lock"), "a+")
+fcntl.lockf(lock, getattr(fcntl, sys.argv[2]), 1, 0, os.SEEK_SET)
+print("held", flush=True)
+sys.stdin.read())";
+    for (const char* kind : {"LOCK_EX", "LOCK_SH"}) {
+        Scene scene;
+        const auto before = filesUnder(scene.dir.path());
+        QProcess other;
+        other.start("/usr/bin/python3", {"-c", holder, scene.dir.path(), kind});
+        while (!other.canReadLine()) ASSERT_TRUE(other.waitForReadyRead(30'000)) << kind;
+        ASSERT_EQ(other.readLine(), "held\n");
+
+        const QString reading = failureOf([&] { Snapshot(scene.dir.path(), scene.files); }).c_str();
+        EXPECT_EQ(reading.isEmpty(), kind == std::string("LOCK_SH")) << kind << " " << reading.toStdString();
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_THAT(
+            failureOf([&] { scene.commit(); }),
+            HasSubstr("Данные в папке " + shownPath(scene.dir.path()).toStdString() + " заняты другим рабочим местом"))
+            << kind;
+        EXPECT_GE(waited.elapsed(), 4'500) << kind;
+        EXPECT_EQ(filesUnder(scene.dir.path()), before) << kind;
+
+        other.closeWriteChannel();
+        ASSERT_TRUE(other.waitForFinished(30'000));
+        scene.commit();
+        EXPECT_EQ(filesUnder(scene.dir.path()), committedFiles()) << kind;
+    }
+#endif
+}
+
+TEST(Transaction, AnotherProgramMeetsTheLockOnTheFirstByteOfTheLockFile) {
+    // What a Linux program that tries a classic POSIX lock of either kind finds while a reader or a writer holds the
+    // folder; under Wine the holder is a Windows program.
+    const char* probe = R"(import fcntl, os, sys
+lock = open(os.path.join(sys.argv[1], "korvint.lock"), "a+")
+for kind in (fcntl.LOCK_SH, fcntl.LOCK_EX):
+    try:
+        fcntl.lockf(lock, kind | fcntl.LOCK_NB, 1, 0, os.SEEK_SET)
+        fcntl.lockf(lock, fcntl.LOCK_UN, 1, 0, os.SEEK_SET)
+        print("free", end=" ")
+    except OSError:
+        print("busy", end=" "))";
+    const QTemporaryDir dir;
+    const std::pair<FolderLock::Mode, QString> cases[] = {
+        {FolderLock::Mode::Shared, "free busy "},
+        {FolderLock::Mode::Exclusive, "busy busy "},
+    };
+    for (const auto& [mode, found] : cases) {
+        const FolderLock held(dir.path(), mode);
+        EXPECT_EQ(runPython(probe, {dir.path()}), found);
+    }
+    EXPECT_EQ(runPython(probe, {dir.path()}), "free free ");
+}
+
+TEST(Transaction, ALinuxAndAWindowsWriterLoseNothing) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a test of the Windows program beside the Linux one";
+#else
+    // The Linux test program of this file, whose own writer meets this one's on a folder of the Z: drive.
+    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
+    ASSERT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
+        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
+    const QTemporaryDir dir;
+    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
+    for (const QString& path : paths) writeFile(path, "");
+    // Each side runs a writer and a reader, which reads until both writers are done. The Linux ones start once the
+    // Windows writer, which starts much more slowly, has made its first commit.
+    const auto windowsWriter = addMarks.start(QStringList{"x"} + paths);
+    const auto windowsReader = readPairs.start(QStringList{"80"} + paths);
+    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths[1]).size() == 0; QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
+    }
+    runTool("sh", QStringList{"-c", R"("$1" --child-task add-marks y "$2" "$3" & writer=$!
+"$1" --child-task read-pairs 80 "$2" "$3" && wait $writer)",
+                              "sh", linuxTests} +
+                      paths);
+    EXPECT_EQ(ChildTask::exitCodeOf(*windowsWriter), 0);
+    EXPECT_EQ(ChildTask::exitCodeOf(*windowsReader), 0);
+    for (const QString& path : paths) {
+        const QByteArray marks = readFile(path);
+        EXPECT_EQ(marks.count('x'), 40) << marks.toStdString();
+        EXPECT_EQ(marks.count('y'), 40) << marks.toStdString();
+    }
+#endif
 }
 
 /// Each of these steps, in a record of either kind left in the scene's folder B1, has the record refused untouched.

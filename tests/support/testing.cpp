@@ -38,8 +38,7 @@ std::map<QString, QString> filesUnder(const QString& root) {
     QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
-        if (entry.fileName() == "korvint.lock")
-            continue;  // on Windows, the file of a folder's lock, left by any access
+        if (entry.fileName() == "korvint.lock") continue;  // the file of a folder's lock, left by any access
         const QByteArray bytes = entry.isFile() ? readFile(entry.filePath()) : QByteArray();
         files[QDir(root).relativeFilePath(entry.filePath())] =
             QString::number(bytes.size()) + ' ' + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();

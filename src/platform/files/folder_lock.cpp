@@ -15,10 +15,12 @@ constexpr std::chrono::seconds patience(5);
 }  // namespace
 
 FolderLock::FolderLock(const QString& folder, Mode mode)
-    : handle_(system_calls::openLock(QFileInfo(folder).filesystemFilePath())) {
+    : handle_(system_calls::openLock(QFileInfo(folder).filesystemFilePath(), mode == Mode::Exclusive)) {
     if (handle_ == system_calls::noHandle) {
+        const bool readable = QFileInfo(folder).isDir() && QFileInfo(folder).isReadable();
         // A read-only medium that nobody has ever locked has no writers to wait for.
-        if (mode == Mode::Shared && QFileInfo(folder).isDir() && QFileInfo(folder).isReadable()) return;
+        if (mode == Mode::Shared && readable) return;
+        if (readable) throw Failure("Папка " + shownPath(folder) + " недоступна для записи. Проверьте права доступа.");
         throw Failure("Папка " + shownPath(folder) + " недоступна. Проверьте путь и права доступа.");
     }
     const QDeadlineTimer deadline(patience);

@@ -64,7 +64,7 @@ bool folderExists(const QString& path) {
 
 QStringList filesIn(const QString& folder) {
     QStringList names = entriesOf(findPath(folder), QDir::Files);
-    // On Windows a folder's lock is a file of its own, which is no part of what the folder holds.
+    // The file of a folder's lock is no part of what the folder holds.
     names.removeIf([](const QString& name) { return name.compare(system_calls::lockFile, Qt::CaseInsensitive) == 0; });
     return names;
 }

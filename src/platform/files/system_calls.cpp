@@ -4,7 +4,6 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -93,8 +92,12 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
     return moved ? std::error_code() : lastError();
 }
 
-Handle openLock(const std::filesystem::path& folder) {
-    return reinterpret_cast<Handle>(open(folder / lockFile, GENERIC_READ, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN));
+Handle openLock(const std::filesystem::path& folder, bool exclusive) {
+    // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too.
+    HANDLE file = open(folder / lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN);
+    if (file == INVALID_HANDLE_VALUE && !exclusive)
+        file = open(folder / lockFile, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    return reinterpret_cast<Handle>(file);
 }
 
 bool tryLock(Handle handle, bool exclusive) {
@@ -168,15 +171,34 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
     return error;
 }
 
-Handle openLock(const std::filesystem::path& folder) {
-    return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+Handle openLock(const std::filesystem::path& folder, bool exclusive) {
+    const std::filesystem::path path = folder / lockFile;
+    int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (file < 0 && !exclusive) file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return file;
 }
 
+namespace {
+
+/// A lock of the open file, not of the process: closing another descriptor of the file does not drop it, and two
+/// holders in one process exclude each other. It meets the classic locks that Wine takes for Windows programs.
+bool lockFirstByte(Handle handle, short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = 0;
+    range.l_len = 1;
+    return ::fcntl(static_cast<int>(handle), F_OFD_SETLK, &range) == 0;
+}
+
+}  // namespace
+
 bool tryLock(Handle handle, bool exclusive) {
-    return ::flock(static_cast<int>(handle), (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0;
+    return lockFirstByte(handle, exclusive ? F_WRLCK : F_RDLCK);
 }
 
 void closeLock(Handle handle) {
+    lockFirstByte(handle, F_UNLCK);  // a child that is just starting shares the descriptor until it runs its program
     ::close(static_cast<int>(handle));
 }
 

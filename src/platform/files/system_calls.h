@@ -32,12 +32,15 @@ std::error_code lastError();
 using Handle = std::intptr_t;
 constexpr Handle noHandle = -1;
 
-/// The file that stands for a folder's lock on Windows; elsewhere the folder itself is locked.
+/// The file in a folder whose first byte is the folder's lock, the same on every platform, so that the programs of
+/// both and of every machine on a share see each other's.
 constexpr const char* lockFile = "korvint.lock";
 
-/// Opens what stands for the folder's lock; `noHandle` when that is not possible.
-Handle openLock(const std::filesystem::path& folder);
-/// Does not wait. The lock lasts until the handle is closed or the process dies.
+/// Opens the folder's lock file, making it when it is missing; `noHandle` when that is not possible. A lock file that
+/// the user may only read serves for a shared lock.
+Handle openLock(const std::filesystem::path& folder, bool exclusive);
+/// Does not wait. The lock lasts until the handle is closed or the process dies; two handles exclude each other also
+/// within one process.
 bool tryLock(Handle handle, bool exclusive);
 void closeLock(Handle handle);
 
