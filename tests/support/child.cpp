@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -41,6 +46,13 @@ std::optional<int> ChildTask::runIfChild() {
     const auto task = tasks().find(arguments[2].toStdString());
     if (task == tasks().end()) return 2;
     return failureOf([&] { task->second(arguments.mid(3)); }).empty() ? 0 : 1;
+}
+
+void endAtOnce(int exitCode) {
+#ifdef _WIN32
+    TerminateProcess(GetCurrentProcess(), static_cast<UINT>(exitCode));
+#endif
+    std::_Exit(exitCode);
 }
 
 }  // namespace korvint

@@ -32,4 +32,8 @@ private:
     const char* name_;
 };
 
+/// Ends this process at once with the exit code, as a power cut would: nothing is flushed or destroyed. On Windows
+/// the usual end of a process would first wait for, or break in, the locks of the threads that it stops.
+[[noreturn]] void endAtOnce(int exitCode);
+
 }  // namespace korvint

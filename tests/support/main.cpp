@@ -4,10 +4,6 @@
 
 #include <cstdio>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 #include "platform/forms/application.h"
 #include "support/child.h"
 
@@ -31,7 +27,7 @@ int main(int argc, char** argv) {
     // The scripts' thread still waits for work, and Windows would end it in the middle of a lock that the usual end of
     // a process then waits for.
     std::fflush(nullptr);
-    TerminateProcess(GetCurrentProcess(), exitCode);
+    korvint::endAtOnce(exitCode);
 #endif
     return exitCode;
 }

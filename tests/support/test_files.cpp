@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "platform/base/failure.h"
+#include "support/child.h"
 
 namespace korvint {
 
@@ -29,7 +30,7 @@ void TestFiles::count(const QString& path) {
     if (!hasFailed() || (fault_ == Fault::Once && operations_ > faultAt_)) return;
     if (fault_ != Fault::PowerCut) throw Failure("Нет места на диске: " + path);
     for (const QString& lost : unsynced_) QFile::resize(lost, QFile(lost).size() / 2);
-    std::_Exit(exitCodeOfPowerCut);
+    endAtOnce(exitCodeOfPowerCut);
 }
 
 void TestFiles::write(const QString& path, const QByteArray& bytes) {
