@@ -452,7 +452,7 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
         tree.erase("B1/korvint.plan");
         tree.erase("B1/two.dbf.korvint-new");
     };
-    expectWholeOrRefused({
+    std::vector<PlantedRecord> plants = {
         // A folder to make where a table stands, which the undo of a plan would take for an empty folder.
         {"dtwo.dbf\n"},
         {"+two.dbf\ndONE.DBF\n"},
@@ -502,7 +502,13 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
              discarded(tree);
              tree.erase("B1/new");
          }},
-    });
+    };
+#ifndef _WIN32
+    plants.push_back({"+two.dbf\n", stageInstead([](const QString& path) {
+                          QFile::link(joinPath(folderOf(path), "ONE.DBF"), path);
+                      })});
+#endif
+    expectWholeOrRefused(plants);
 }
 
 TEST(Transaction, AStepThatStillFailsNamesItsRecordAndIsDoneByTheNextAccess) {
