@@ -118,7 +118,8 @@ namespace {
 FileKind kindOfHandle(HANDLE file) {
     const DWORD type = GetFileType(file);
     if (type == FILE_TYPE_PIPE) return FileKind::Pipe;
-    if (type != FILE_TYPE_DISK) return FileKind::Device;
+    if (type == FILE_TYPE_CHAR) return FileKind::Device;
+    if (type != FILE_TYPE_DISK) return FileKind::Unknown;
     BY_HANDLE_FILE_INFORMATION information;
     if (!GetFileInformationByHandle(file, &information)) return FileKind::Unknown;
     if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileKind::Link;
