@@ -477,6 +477,7 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
              makeFolderWithAFile("sub")(b1);
              writeFile(joinPath(b1, "sub.korvint-new"), "staged inside");
          }},
+        // A step of no known kind.
         {"+two.dbf\n*ONE.DBF\n"},
         // A staged file that is no plain file.
         {"+two.dbf\n", stageInstead(fifo)},
