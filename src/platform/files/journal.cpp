@@ -99,9 +99,10 @@ bool staysInside(const QString& root, const QString& relativePath) {
 /// What is wrong with a path of a change, put as what a record would require: "требует изменить ...". Empty when the
 /// path may be changed.
 QString objectionToPath(const QString& root, const QString& relativePath) {
-    if (hasControlCharacter(relativePath)) return "файл с управляющим знаком в имени " + printable(relativePath);
-    if (!staysInside(root, relativePath)) return "файл " + relativePath + " вне папки " + shownPath(root);
-    if (namesAWorkFile(root, relativePath)) return "служебный файл " + relativePath;
+    if (hasControlCharacter(relativePath))
+        return "файл с управляющим знаком в имени " + shownPath(printable(relativePath));
+    if (!staysInside(root, relativePath)) return "файл " + shownPath(relativePath) + " вне папки " + shownPath(root);
+    if (namesAWorkFile(root, relativePath)) return "служебный файл " + shownPath(relativePath);
     return {};
 }
 
@@ -235,7 +236,7 @@ Journal::Plan Journal::readPlan(const QString& record) const {
     for (const QString& line : lines) {
         const Step step{static_cast<Action>(line.isEmpty() ? 0 : line[0].toLatin1()), joinPath(root_, line.mid(1))};
         QString objection = objectionToPath(root_, line.mid(1));
-        if (objection.isEmpty()) objection = objectionToStep(step, line.mid(1));
+        if (objection.isEmpty()) objection = objectionToStep(step, shownPath(line.mid(1)));
         if (!objection.isEmpty()) refuse(record, "Файл " + shownPath(record) + " требует " + objection + ".");
         plan.push_back(step);
     }
