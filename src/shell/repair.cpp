@@ -49,6 +49,7 @@ RepairTarget periodListTarget(const Workstation& workstation) {
 
 Diagnosis diagnose(const RepairTarget& target, FileSystem& files) {
     const Snapshot snapshot(target.lockRoot, files);
+    expectPlainFile(target.path);  // a FIFO or a device is named, not opened
     if (!QFile(target.path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return Diagnosis::CannotOpen;
     const QByteArray file = snapshot.read(target.path);
     if (!dbf::hasTableType(file)) return Diagnosis::NotATable;

@@ -12,6 +12,7 @@
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
+#include "platform/files/system_calls.h"
 #include "support/child.h"
 #include "support/full_disk.h"
 #include "support/test_files.h"
@@ -87,6 +88,13 @@ const ChildTask readPairs("read-pairs", [](const QStringList& arguments) {
         if (first.size() >= arguments[0].toInt()) return;
     }
     std::_Exit(4);
+});
+
+/// FILE OUT: reads the file as a reader of its folder does, and writes what that fails with to OUT.
+const ChildTask readAFile("read-a-file", [](const QStringList& arguments) {
+    TestFiles files;
+    const std::string failure = failureOf([&] { Snapshot(folderOf(arguments[0]), files).read(arguments[0]); });
+    writeFile(arguments[1], QByteArray::fromStdString(failure));
 });
 
 #ifndef _WIN32
@@ -369,6 +377,186 @@ TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
         EXPECT_EQ(filesUnder(scene.dir.path()), before) << record;
         EXPECT_EQ(QFile::permissions(outside), permissions) << record;
         QFile::remove(joinPath(folder, record));
+    }
+}
+
+using Tree = std::map<QString, QString>;
+
+/// Lines of a record planted in the scene's folder B1 beside a staged copy of two.dbf, and what else stands there.
+struct PlantedRecord {
+    std::string_view lines;
+    std::function<void(const QString& folder)> setUp = {};
+    const char* record = nullptr;  // either kind when none
+    /// How the tree changes when the record is carried out; none when it is refused.
+    std::function<void(Tree& tree)> outcome = {};
+};
+
+auto makeFolderWithAFile(const char* name) {
+    return [name](const QString& folder) { writeFile(joinPath(folder, QString(name) + "/a.dbf"), "a table"); };
+}
+
+/// The staged copy of two.dbf, replaced by what `make` makes under its name.
+auto stageInstead(const std::function<void(const QString& path)>& make) {
+    return [make](const QString& folder) {
+        QFile::remove(joinPath(folder, "two.dbf.korvint-new"));
+        make(joinPath(folder, "two.dbf.korvint-new"));
+    };
+}
+
+/// Whether another writer could take the folder's lock now.
+bool aSecondWriterGetsIn(const QString& folder) {
+    const system_calls::Handle handle = system_calls::openLock(QFileInfo(folder).filesystemFilePath(), true);
+    if (handle == system_calls::noHandle) return false;
+    const bool locked = system_calls::tryLock(handle, true);
+    system_calls::closeLock(handle);
+    return locked;
+}
+
+/// Each plant is refused with nothing of it done, or carried out whole. Either way no table is lost, and whoever holds
+/// the folder keeps every other writer out.
+void expectWholeOrRefused(const std::vector<PlantedRecord>& plants) {
+    for (const PlantedRecord& plant : plants) {
+        for (const char* record : {"korvint.commit", "korvint.plan"}) {
+            if (plant.record && plant.record != std::string_view(record)) continue;
+            std::string row = record + std::string(": ") + std::string(plant.lines);
+            std::replace_if(
+                row.begin(), row.end(), [](char c) { return c >= 0 && c < ' '; }, '|');
+            Scene scene;
+            const QString folder = scene.dir.filePath("B1");
+            writeFile(joinPath(folder, record), QByteArray(plant.lines.data(), qsizetype(plant.lines.size())));
+            writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
+            if (plant.setUp) plant.setUp(folder);
+            Tree expected = filesUnder(scene.dir.path());
+            if (plant.outcome) plant.outcome(expected);
+
+            std::optional<Transaction> access;
+            const std::string failure = failureOf([&] { access.emplace(folder, scene.files); });
+            if (plant.outcome) {
+                EXPECT_EQ(failure, "") << row;
+            } else {
+                EXPECT_THAT(failure, AllOf(HasSubstr(record), HasSubstr("Ничего не изменено"))) << row;
+            }
+            EXPECT_EQ(filesUnder(scene.dir.path()), expected) << row;
+            std::optional<FolderLock> holder;
+            if (!access) holder.emplace(folder, FolderLock::Mode::Exclusive);
+            EXPECT_FALSE(aSecondWriterGetsIn(folder)) << row;
+        }
+    }
+}
+
+TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
+    using namespace std::string_view_literals;
+    const auto fifo = [](const QString& path) { runTool("mkfifo", {path}); };
+    const auto folder = [](const QString& path) { QDir().mkdir(path); };
+    const auto discarded = [](Tree& tree) {
+        tree.erase("B1/korvint.plan");
+        tree.erase("B1/two.dbf.korvint-new");
+    };
+    std::vector<PlantedRecord> plants = {
+        // A folder to make where a table stands, which the undo of a plan would take for an empty folder.
+        {"dtwo.dbf\n"},
+        {"+two.dbf\ndONE.DBF\n"},
+        // The files of the lock and of the journal, and staged ones, in any letter case.
+        {"-korvint.lock\n"},
+        {"+korvint.lock\n", [](const QString& b1) { writeFile(joinPath(b1, "korvint.lock.korvint-new"), ""); }},
+        {"dkorvint.lock\n"},
+        {"-KORVINT.PLAN\n"},
+        {"+two.dbf\n-Korvint.Commit\n"},
+        {"-korvint.lock.\n"},
+        {"-two.dbf.korvint-new\n"},
+        {"+ONE.DBF.Korvint-New\n",
+         [](const QString& b1) { writeFile(joinPath(b1, "ONE.DBF.Korvint-New.korvint-new"), ""); }},
+        // The system would see these names cut at the NUL, and would put or remove two.dbf itself.
+        {"+two.dbf\0x\n"sv},
+        {"-two.dbf\0x\n"sv},
+        {"-ONE\1.DBF\n"},
+        // Steps that would fail once the first one is done.
+        {"+two.dbf\n-sub\n", makeFolderWithAFile("sub")},
+        {"+two.dbf\n+sub\n",
+         [](const QString& b1) {
+             makeFolderWithAFile("sub")(b1);
+             writeFile(joinPath(b1, "sub.korvint-new"), "staged inside");
+         }},
+        // A step of no known kind.
+        {"+two.dbf\n*ONE.DBF\n"},
+        // A staged file that is no plain file.
+        {"+two.dbf\n", stageInstead(fifo)},
+        {"+two.dbf\n", stageInstead(folder)},
+        // A last line cut short, which a power cut leaves only in a plan, before anything is staged.
+        {"+two.dbf\n-ONE.DBF", {}, "korvint.commit"},
+        {"+two.dbf\n-ONE.DBF", {}, "korvint.plan", discarded},
+        // What is carried out.
+        {"+two.dbf\n-ONE.DBF\n",
+         {},
+         "korvint.commit",
+         [](Tree& tree) {
+             tree["B1/two.dbf"] = tree["B1/two.dbf.korvint-new"];
+             for (const char* gone : {"B1/two.dbf.korvint-new", "B1/ONE.DBF", "B1/korvint.commit"}) tree.erase(gone);
+         }},
+        {"dnew\n+new/a.dbf\ndsub\n+sub/b.dbf\n+two.dbf\n",
+         [](const QString& b1) {
+             QDir(b1).mkdir("new");
+             makeFolderWithAFile("sub")(b1);
+         },
+         "korvint.plan",
+         [&](Tree& tree) {
+             discarded(tree);
+             tree.erase("B1/new");
+         }},
+    };
+#ifndef _WIN32
+    plants.push_back({"+two.dbf\n", stageInstead([](const QString& path) {
+                          QFile::link(joinPath(folderOf(path), "ONE.DBF"), path);
+                      })});
+#endif
+    expectWholeOrRefused(plants);
+}
+
+TEST(Transaction, AStepThatStillFailsNamesItsRecordAndIsDoneByTheNextAccess) {
+    struct UnremovableOne : FileSystem {
+        void remove(const QString& path) override {
+            if (path.endsWith("ONE.DBF") || path.endsWith("two.dbf.korvint-new")) throw Failure("Нет доступа.");
+            FileSystem::remove(path);
+        }
+    };
+    const std::tuple<const char*, const char*, QStringList> cases[] = {
+        {"korvint.commit", "«-ONE.DBF»", {"B1", "B1/two.dbf", "gone.dbf"}},
+        {"korvint.plan", "«+two.dbf»", {"B1", "B1/ONE.DBF", "B1/two.dbf", "gone.dbf"}},
+    };
+    for (const auto& [record, step, left] : cases) {
+        Scene scene;
+        const QString folder = scene.dir.filePath("B1");
+        writeFile(joinPath(folder, record), "+two.dbf\n-ONE.DBF\n");
+        writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
+        UnremovableOne files;
+        EXPECT_THAT(failureOf([&] { const Transaction access(folder, files); }),
+                    AllOf(HasSubstr("Нет доступа."), HasSubstr(shownPath(joinPath(folder, record)).toStdString()),
+                          HasSubstr(step), HasSubstr("Устраните причину и повторите действие")));
+        { const Transaction access(folder, scene.files); }
+        QStringList names;
+        for (const auto& [name, digest] : filesUnder(scene.dir.path())) names << name;
+        EXPECT_EQ(names, left) << record;
+    }
+}
+
+TEST(Transaction, AFifoOrADeviceUnderATablesNameIsNamedAndNeverWaitedFor) {
+    const QTemporaryDir dir;
+    const std::pair<QString, const char*> cases[] = {
+        {dir.filePath("f0250100.dbf"), "стоит именованный канал"},
+        {dir.filePath("f0250101.dbf"), "стоит устройство"},
+    };
+    runTool("mkfifo", {cases[0].first});
+    runTool("ln", {"-s", "/dev/null", cases[1].first});
+    for (const auto& [table, failure] : cases) {
+        const QString out = dir.filePath("failure");
+        const auto child = readAFile.start({table, out});
+        if (!child->waitForFinished(20'000)) {
+            child->kill();
+            child->waitForFinished();
+            ADD_FAILURE() << "a reader of " << table.toStdString() << " waits";
+            continue;
+        }
+        EXPECT_THAT(readFile(out).toStdString(), AllOf(HasSubstr(shownPath(table).toStdString()), HasSubstr(failure)));
     }
 }
 

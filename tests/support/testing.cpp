@@ -10,6 +10,7 @@
 
 #include "platform/files/file_system.h"
 #include "platform/files/paths.h"
+#include "platform/files/system_calls.h"
 
 namespace korvint {
 
@@ -39,7 +40,9 @@ std::map<QString, QString> filesUnder(const QString& root) {
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         if (entry.fileName() == "korvint.lock") continue;  // the file of a folder's lock, left by any access
-        const QByteArray bytes = entry.isFile() ? readFile(entry.filePath()) : QByteArray();
+        // Under Wine a FIFO passes for a file.
+        const bool isPlain = system_calls::kindOf(entry.filesystemFilePath(), true) == system_calls::FileKind::Plain;
+        const QByteArray bytes = isPlain ? readFile(entry.filePath()) : QByteArray();
         files[QDir(root).relativeFilePath(entry.filePath())] =
             QString::number(bytes.size()) + ' ' + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
     }

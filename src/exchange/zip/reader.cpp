@@ -27,6 +27,7 @@ QString decodeName(const std::string& name, const unz_file_info64& info) {
 }  // namespace
 
 Reader::Reader(const QString& path) : file_(findPath(path)), handle_(nullptr, unzClose) {
+    expectPlainFile(path);
     if (!file_.open(QIODevice::ReadOnly)) {
         throw Failure("Не удалось прочитать файл " + shownPath(path) + " (" + file_.errorString() +
                       "). Проверьте диск и права доступа.");

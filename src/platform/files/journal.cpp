@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include "platform/base/failure.h"
@@ -14,14 +15,52 @@
 namespace korvint {
 namespace {
 
+using system_calls::FileKind;
+
 QString stagedPath(const QString& path) {
     return path + ".korvint-new";
 }
 
+std::filesystem::path native(const QString& path) {
+    return QFileInfo(path).filesystemFilePath();
+}
+
 bool namesSomethingInside(const QString& relativePath) {
     const QString path = QDir::cleanPath(relativePath);
-    return !path.isEmpty() && QDir::isRelativePath(path) && path != "." && !path.split('/').contains("..") &&
-           !path.contains('\n');
+    return !path.isEmpty() && QDir::isRelativePath(path) && path != "." && !path.split('/').contains("..");
+}
+
+/// The system would see a name cut at its first NUL, and a record's line ends at a line end.
+bool hasControlCharacter(const QString& path) {
+    return std::ranges::any_of(path, [](QChar character) { return character.category() == QChar::Other_Control; });
+}
+
+QString printable(QString path) {
+    for (QChar& character : path) {
+        if (character.category() == QChar::Other_Control) character = '?';
+    }
+    return path;
+}
+
+/// Whether the name is that of the lock's or the journal's own files, or of a staged file, in any letter case. Windows
+/// takes a name with dots or blanks at its end, or with a stream after a colon, for the file itself.
+bool isWorkFile(const QString& name) {
+    QString file = name.section(':', 0, 0).toLower();
+    while (file.endsWith('.') || file.endsWith(' ')) file.chop(1);
+    return file == system_calls::lockFile || file == "korvint.plan" || file == "korvint.commit" ||
+           file.endsWith(".korvint-new");
+}
+
+/// Whether a step of the path is such a name, as it stands or, on Windows, by its long name on the disk.
+bool namesAWorkFile(const QString& root, const QString& relativePath) {
+    QString path = root;
+    for (const QString& part : QDir::cleanPath(relativePath).split('/')) {
+        path = joinPath(path, part);
+        if (isWorkFile(part) ||
+            isWorkFile(QString::fromStdU16String(system_calls::storedName(native(path)).u16string())))
+            return true;
+    }
+    return false;
 }
 
 /// Whether the path leads out of the root through a link (on Windows also a junction) on its way: the file
@@ -57,10 +96,27 @@ bool staysInside(const QString& root, const QString& relativePath) {
            resolvesWhole(joinPath(root, stagedPath(relativePath)));
 }
 
-/// Whether a file that a record puts is staged under a name of its own. A staged file that is a hard link to another
-/// file, perhaps outside the folder, would take the name, and the permissions, of the file that it replaces.
+/// What is wrong with a path of a change, put as what a record would require: "требует изменить ...". Empty when the
+/// path may be changed.
+QString objectionToPath(const QString& root, const QString& relativePath) {
+    if (hasControlCharacter(relativePath))
+        return "файл с управляющим знаком в имени " + shownPath(printable(relativePath));
+    if (!staysInside(root, relativePath)) return "файл " + shownPath(relativePath) + " вне папки " + shownPath(root);
+    if (namesAWorkFile(root, relativePath)) return "служебный файл " + shownPath(relativePath);
+    return {};
+}
+
+/// Whether a file that a record puts is staged as a plain file under a name of its own. A FIFO would keep its
+/// readers waiting, and a hard link to another file, perhaps outside the folder, would take the name, and the
+/// permissions, of the file that it replaces.
 bool isStagedAlone(const QString& path) {
-    return system_calls::linkCount(QFileInfo(stagedPath(path)).filesystemFilePath()) <= 1;
+    const FileKind kind = system_calls::kindOf(native(stagedPath(path)), false);
+    return kind == FileKind::Missing ||
+           (kind == FileKind::Plain && system_calls::linkCount(native(stagedPath(path))) <= 1);
+}
+
+[[noreturn]] void refuse(const QString& record, const QString& reason) {
+    throw Failure(reason + " Ничего не изменено. Удалите файл " + shownPath(record) + " и повторите действие.");
 }
 
 /// What would stop the commit after its switch is refused before it.
@@ -120,8 +176,8 @@ bool Journal::isInterrupted() const {
 }
 
 void Journal::recover() {
-    if (QFileInfo::exists(commitPath())) finish(readPlan(commitPath()));
-    if (QFileInfo::exists(planPath())) discard(readPlan(planPath()));
+    if (QFileInfo::exists(commitPath())) finish(readPlan(commitPath()), commitPath());
+    if (QFileInfo::exists(planPath())) discard(readPlan(planPath()), planPath());
 }
 
 std::vector<FileChange> Journal::unfinishedChanges() const {
@@ -140,8 +196,12 @@ Journal::Plan Journal::planOf(const std::vector<FileChange>& changes) const {
     std::set<QString> newFolders;  // a parent sorts before its children
     Plan fileSteps;
     for (const auto& [path, bytes] : changes) {
-        if (!staysInside(root_, QDir(root_).relativeFilePath(path))) {
+        const QString relativePath = QDir(root_).relativeFilePath(path);
+        if (!staysInside(root_, relativePath)) {
             throw Failure("Файл " + shownPath(path) + " лежит вне папки " + shownPath(root_) + ".");
+        }
+        if (const QString objection = objectionToPath(root_, relativePath); !objection.isEmpty()) {
+            throw Failure("Нельзя изменить " + objection + ".");
         }
         checkReplaceable(path);
         if (!bytes && !QFileInfo::exists(path)) continue;
@@ -168,19 +228,43 @@ void Journal::writePlan(const Plan& plan) {
 
 Journal::Plan Journal::readPlan(const QString& record) const {
     QStringList lines = QString::fromUtf8(readFile(record)).split('\n');
-    lines.removeLast();  // empty, or cut short before anything was staged
+    // A plan may be cut short by a power cut before anything was staged; a commit record is the synced plan.
+    if (!lines.takeLast().isEmpty() && record == commitPath()) {
+        refuse(record, "Файл " + shownPath(record) + " оборван: его последняя строка не закончена.");
+    }
     Plan plan;
     for (const QString& line : lines) {
-        const QString path = joinPath(root_, line.mid(1));
-        const bool puts = line.startsWith(static_cast<char>(Action::Put));
-        if (!staysInside(root_, line.mid(1)) || (puts && !isStagedAlone(path))) {
-            throw Failure("Файл " + shownPath(record) + " требует изменить файл " + line.mid(1) + " вне папки " +
-                          shownPath(root_) + ". Ничего не изменено. Удалите файл " + shownPath(record) +
-                          " и повторите действие.");
-        }
-        plan.push_back({static_cast<Action>(line[0].toLatin1()), path});
+        const Step step{static_cast<Action>(line.isEmpty() ? 0 : line[0].toLatin1()), joinPath(root_, line.mid(1))};
+        QString objection = objectionToPath(root_, line.mid(1));
+        if (objection.isEmpty()) objection = objectionToStep(step, shownPath(line.mid(1)));
+        if (!objection.isEmpty()) refuse(record, "Файл " + shownPath(record) + " требует " + objection + ".");
+        plan.push_back(step);
     }
     return plan;
+}
+
+QString Journal::objectionToStep(const Step& step, const QString& relativePath) const {
+    const FileKind kind = system_calls::kindOf(native(step.path), false);
+    switch (step.action) {
+        case Action::MakeFolder:
+            if (kind == FileKind::Missing || kind == FileKind::Folder) return {};
+            return "создать папку " + relativePath + " на месте файла";
+        case Action::Put:
+            if (system_calls::kindOf(native(step.path), true) == FileKind::Folder) {
+                return "заменить папку " + relativePath + " файлом";
+            }
+            if (!isStagedAlone(step.path)) {
+                return "заменить файл " + relativePath + " файлом " + stagedPath(relativePath) +
+                       ", который не является обычным файлом с одним именем";
+            }
+            return {};
+        case Action::Remove:
+            if (kind == FileKind::Folder && !QDir(step.path).isEmpty()) {
+                return "удалить папку " + relativePath + ", в которой есть файлы";
+            }
+            return {};
+    }
+    return "выполнить неизвестное действие " + printable(static_cast<char>(step.action) + relativePath);
 }
 
 void Journal::prepare(const Plan& plan, const std::vector<FileChange>& changes) {
@@ -197,23 +281,46 @@ void Journal::prepare(const Plan& plan, const std::vector<FileChange>& changes) 
     syncFolders(plan);
 }
 
-void Journal::finish(const Plan& plan) {
+void Journal::finish(const Plan& plan, const QString& record) {
     files_.sync(root_);
-    for (const auto& [action, path] : plan) {
-        if (action == Action::Put && QFileInfo::exists(stagedPath(path))) files_.replace(stagedPath(path), path);
-        if (action == Action::Remove) files_.remove(path);
+    for (const Step& step : plan) {
+        perform(step, record, [&] {
+            if (step.action == Action::Put && QFileInfo::exists(stagedPath(step.path))) {
+                files_.replace(stagedPath(step.path), step.path);
+            }
+            if (step.action == Action::Remove) files_.remove(step.path);
+        });
     }
     syncFolders(plan);
     files_.remove(commitPath());
 }
 
-void Journal::discard(const Plan& plan) {
+void Journal::discard(const Plan& plan, const QString& record) {
     if (!QFileInfo::exists(planPath())) return;  // nothing is staged yet, or the switch may have been made after all
     for (auto step = plan.rbegin(); step != plan.rend(); ++step) {
-        if (step->action == Action::Put) files_.remove(stagedPath(step->path));
-        if (step->action == Action::MakeFolder && QDir(step->path).isEmpty()) files_.remove(step->path);
+        perform(*step, record, [&] {
+            if (step->action == Action::Put) files_.remove(stagedPath(step->path));
+            // Only a folder that is still empty; never a file.
+            const bool isFolder = system_calls::kindOf(native(step->path), false) == FileKind::Folder;
+            if (step->action == Action::MakeFolder && isFolder && QDir(step->path).isEmpty()) {
+                files_.remove(step->path);
+            }
+        });
     }
     files_.remove(planPath());
+}
+
+void Journal::perform(const Step& step, const QString& record, const std::function<void()>& action) const {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        if (record.isEmpty()) throw;
+        const QString line = printable(static_cast<char>(step.action) + QDir(root_).relativeFilePath(step.path));
+        throw Failure(failure.text() + " Изменения из файла " + shownPath(record) +
+                      " внесены не полностью: не удался шаг «" + line +
+                      "». Устраните причину и повторите действие или восстановите папку " + shownPath(root_) +
+                      " из копии и удалите файл " + shownPath(record) + ".");
+    }
 }
 
 void Journal::syncFolders(const Plan& plan) {

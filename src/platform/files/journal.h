@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,10 +40,15 @@ private:
 
     Plan planOf(const std::vector<FileChange>& changes) const;
     void writePlan(const Plan& plan);
+    /// Refuses, before any step is done, a record of which a step could not be carried out or would do harm.
     Plan readPlan(const QString& record) const;
+    /// What a record would require that could not be done whole, following "требует"; empty when nothing.
+    QString objectionToStep(const Step& step, const QString& relativePath) const;
     void prepare(const Plan& plan, const std::vector<FileChange>& changes);
-    void finish(const Plan& plan);
-    void discard(const Plan& plan);
+    /// Each carries out a plan; with the record that holds it, a step that fails names the record and the step.
+    void finish(const Plan& plan, const QString& record = {});
+    void discard(const Plan& plan, const QString& record = {});
+    void perform(const Step& step, const QString& record, const std::function<void()>& action) const;
     void syncFolders(const Plan& plan);
 
     QString planPath() const;

@@ -18,6 +18,15 @@ QStringList entriesOf(const QString& folder, QDir::Filters kinds) {
     return QDir(folder).entryList(kinds | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+/// A file built into the program.
+QByteArray readResource(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Failure("Не найден файл " + shownPath(path) + ". Проверьте путь или восстановите файл из копии.");
+    }
+    return file.readAll();
+}
+
 }  // namespace
 
 QString joinPath(const QString& folder, const QString& name) {
@@ -69,18 +78,29 @@ QStringList filesIn(const QString& folder) {
     return names;
 }
 
+void expectPlainFile(const QString& path) {
+    switch (system_calls::kindOf(QFileInfo(findPath(path)).filesystemFilePath(), true)) {
+        case system_calls::FileKind::Missing:
+            throw Failure("Не найден файл " + shownPath(path) + ". Проверьте путь или восстановите файл из копии.");
+        case system_calls::FileKind::Pipe:
+            throw Failure("Вместо файла " + shownPath(path) +
+                          " стоит именованный канал. Удалите его и восстановите файл из копии.");
+        case system_calls::FileKind::Device:
+            throw Failure("Вместо файла " + shownPath(path) +
+                          " стоит устройство. Удалите его и восстановите файл из копии.");
+        default: return;
+    }
+}
+
 QByteArray readFile(const QString& path) {
-    QFile file(findPath(path));
-    if (!file.exists()) {
-        throw Failure("Не найден файл " + shownPath(path) + ". Проверьте путь или восстановите файл из копии.");
+    if (path.startsWith(":/")) return readResource(path);
+    expectPlainFile(path);
+    std::string bytes;
+    if (const std::error_code error = system_calls::readPlain(QFileInfo(findPath(path)).filesystemFilePath(), bytes)) {
+        throw Failure("Не удалось прочитать файл " + shownPath(path) + " (" +
+                      QString::fromLocal8Bit(error.message().c_str()) + "). Проверьте диск и права доступа.");
     }
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) bytes = file.read(file.size());
-    if (file.error() != QFile::NoError || bytes.size() != file.size()) {
-        throw Failure("Не удалось прочитать файл " + shownPath(path) + " (" + file.errorString() +
-                      "). Проверьте диск и права доступа.");
-    }
-    return bytes;
+    return QByteArray::fromStdString(bytes);
 }
 
 }  // namespace korvint

@@ -24,7 +24,11 @@ bool folderExists(const QString& path);
 /// The names of the files directly in the folder; none when there is no such folder.
 QStringList filesIn(const QString& folder);
 
-/// The whole file, found in any letter case. Fails when it is missing or cannot be read.
+/// Fails, naming the file, when it is missing, or when a FIFO or a device stands under its name, which could keep
+/// whoever opens it waiting. Found in any letter case.
+void expectPlainFile(const QString& path);
+
+/// The whole file, found in any letter case. Fails when it is missing, is no plain file or cannot be read.
 QByteArray readFile(const QString& path);
 
 }  // namespace korvint

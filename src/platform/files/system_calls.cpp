@@ -112,6 +112,62 @@ void closeLock(Handle handle) {
     CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
+namespace {
+
+/// What an open handle is: the system's own device or pipe, or a file or folder of a disk.
+FileKind kindOfHandle(HANDLE file) {
+    const DWORD type = GetFileType(file);
+    if (type == FILE_TYPE_PIPE) return FileKind::Pipe;
+    if (type == FILE_TYPE_CHAR) return FileKind::Device;
+    if (type != FILE_TYPE_DISK) return FileKind::Unknown;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information)) return FileKind::Unknown;
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileKind::Link;
+    return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
+}
+
+}  // namespace
+
+FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    const HANDLE file = open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, flags);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileKind::Missing : FileKind::Unknown;
+    }
+    const FileKind kind = kindOfHandle(file);
+    CloseHandle(file);
+    return kind;
+}
+
+std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {
+    const HANDLE file = open(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    std::error_code error;
+    LARGE_INTEGER size;
+    if (const FileKind kind = kindOfHandle(file); kind != FileKind::Plain) {
+        error =
+            std::make_error_code(kind == FileKind::Folder ? std::errc::is_a_directory : std::errc::invalid_argument);
+    } else if (!GetFileSizeEx(file, &size)) {
+        error = lastError();
+    } else {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        for (std::size_t done = 0; done < bytes.size() && !error;) {
+            DWORD read = 0;
+            const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
+            if (!ReadFile(file, bytes.data() + done, wanted, &read, nullptr)) {
+                error = lastError();
+            } else if (read == 0) {
+                bytes.resize(done);  // it has become shorter since
+                break;
+            }
+            done += read;
+        }
+    }
+    CloseHandle(file);
+    return error;
+}
+
 #else
 
 std::error_code lastError() {
@@ -200,6 +256,52 @@ bool tryLock(Handle handle, bool exclusive) {
 void closeLock(Handle handle) {
     lockFirstByte(handle, F_UNLCK);  // a child that is just starting shares the descriptor until it runs its program
     ::close(static_cast<int>(handle));
+}
+
+namespace {
+
+FileKind kindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::Plain;
+    if (S_ISDIR(mode)) return FileKind::Folder;
+    if (S_ISLNK(mode)) return FileKind::Link;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
+    return FileKind::Device;
+}
+
+}  // namespace
+
+FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
+    struct stat file {};
+    if ((followLinks ? ::stat(path.c_str(), &file) : ::lstat(path.c_str(), &file)) == 0)
+        return kindOfMode(file.st_mode);
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+}
+
+std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {
+    // Without O_NONBLOCK the opening of a FIFO would wait for a writer.
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return lastError();
+    std::error_code error;
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        error = lastError();
+    } else if (const FileKind kind = kindOfMode(status.st_mode); kind != FileKind::Plain) {
+        error =
+            std::make_error_code(kind == FileKind::Folder ? std::errc::is_a_directory : std::errc::invalid_argument);
+    } else {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        for (std::size_t done = 0; done < bytes.size() && !error;) {
+            const ssize_t read = ::read(file, bytes.data() + done, bytes.size() - done);
+            if (read < 0 && errno != EINTR) {
+                error = lastError();
+            } else if (read == 0) {
+                bytes.resize(done);  // it has become shorter since
+            }
+            done += std::max<ssize_t>(read, 0);
+        }
+    }
+    ::close(file);
+    return error;
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -43,5 +44,17 @@ Handle openLock(const std::filesystem::path& folder, bool exclusive);
 /// within one process.
 bool tryLock(Handle handle, bool exclusive);
 void closeLock(Handle handle);
+
+/// What stands under a name. A pipe is a FIFO or a socket; a link is, on Windows, also a junction.
+enum class FileKind { Missing, Unknown, Plain, Folder, Link, Pipe, Device };
+
+/// What stands under the name, or, when it is a link and `followLinks` is false, the link itself. `Unknown` when the
+/// system does not say. Opens nothing that could wait.
+FileKind kindOf(const std::filesystem::path& path, bool followLinks);
+
+/// Reads the whole of a plain file. It opens the file in a way that does not wait, and gives
+/// `std::errc::is_a_directory` for a folder and `std::errc::invalid_argument` for anything else that turns out to be no
+/// plain file, such as a FIFO or a device.
+std::error_code readPlain(const std::filesystem::path& path, std::string& bytes);
 
 }  // namespace korvint::system_calls
