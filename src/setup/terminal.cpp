@@ -153,7 +153,9 @@ void say(const QString& text) {
 void keepOwnConsoleOpen() {
 #ifdef _WIN32
     DWORD processes[2];
-    if (GetConsoleProcessList(processes, 2) != 1) return;
+    DWORD mode = 0;
+    // Enter can be pressed only where the input is that console's.
+    if (GetConsoleProcessList(processes, 2) != 1 || !GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode)) return;
     tell("Нажмите Ввод, чтобы закрыть окно.");
     readLine();
 #endif
