@@ -30,6 +30,7 @@ Var Quarter
 Var Menu          ; s or o
 Var Command       ; the one that makes the new installation
 Var Finish        ; the text of the finish page
+Var DataMissing   ; 1 when the new installation of data was not made
 Var NewChoice
 Var ExistingChoice
 Var KorvField
@@ -49,6 +50,7 @@ Page custom DataPage DataPageLeave
 Page custom NewDataPage NewDataPageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "$Finish"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinish
 !insertmacro MUI_PAGE_FINISH
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа ${PRODUCT} и ее ярлыки будут удалены. Папка KORV с данными останется на месте: отчеты, справочники и настройки не удаляются."
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -257,6 +259,18 @@ Function NewDataPageLeave
     StrCpy $Command '"$INSTDIR\korvint-setup.exe" new "$1" --variant $Variant --period $Year-$Quarter --menu $Menu'
 FunctionEnd
 
+; Without the data installation, its command stands below the text whole, in a field of one line from which it can be
+; copied.
+Function ShowFinish
+    ${If} $DataMissing == 1
+        ${NSD_CreateText} 120u 85u 195u 13u "$Command"
+        Pop $0
+        SendMessage $0 ${EM_SETREADONLY} 1 0
+        ; Above the page's text, which reaches down to the buttons.
+        System::Call "user32::SetWindowPos(p r0, p 0, i 0, i 0, i 0, i 0, i 0x13)"
+    ${EndIf}
+FunctionEnd
+
 Section
     SetShellVarContext all
     SetOutPath "$INSTDIR"
@@ -284,7 +298,8 @@ Section
                 ${Break}
             ${EndIf}
             MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$\n$Command" IDRETRY +3
-            StrCpy $Finish "Программа ${PRODUCT} установлена, но установка данных в $Korv не создана. Ее можно создать позже командой:$\r$\n$\r$\n$Command"
+            StrCpy $DataMissing 1
+            StrCpy $Finish "Программа ${PRODUCT} установлена, но установка данных в $Korv не создана. Ее можно создать позже командой:"
             Return
         ${Loop}
     ${EndIf}
