@@ -29,6 +29,8 @@ Var Year
 Var Quarter
 Var Menu          ; s or o
 Var Command       ; the one that makes the new installation
+Var Finish        ; the text of the finish page
+Var DataMissing   ; 1 when the new installation of data was not made
 Var NewChoice
 Var ExistingChoice
 Var KorvField
@@ -47,6 +49,8 @@ Var FullMenuChoice
 Page custom DataPage DataPageLeave
 Page custom NewDataPage NewDataPageLeave
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_TEXT "$Finish"
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinish
 !insertmacro MUI_PAGE_FINISH
 !define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа ${PRODUCT} и ее ярлыки будут удалены. Папка KORV с данными останется на месте: отчеты, справочники и настройки не удаляются."
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -54,6 +58,7 @@ Page custom NewDataPage NewDataPageLeave
 !insertmacro MUI_LANGUAGE "Russian"
 
 Function .onInit
+    StrCpy $Finish "$(MUI_TEXT_FINISH_INFO_TEXT)"
     StrCpy $Mode new
     StrCpy $Root "C:\"
     StrCpy $Korv "C:\korv"
@@ -254,6 +259,18 @@ Function NewDataPageLeave
     StrCpy $Command '"$INSTDIR\korvint-setup.exe" new "$1" --variant $Variant --period $Year-$Quarter --menu $Menu'
 FunctionEnd
 
+; Without the data installation, its command stands below the text whole, in a field of one line from which it can be
+; copied.
+Function ShowFinish
+    ${If} $DataMissing == 1
+        ${NSD_CreateText} 120u 85u 195u 13u "$Command"
+        Pop $0
+        SendMessage $0 ${EM_SETREADONLY} 1 0
+        ; Above the page's text, which reaches down to the buttons.
+        System::Call "user32::SetWindowPos(p r0, p 0, i 0, i 0, i 0, i 0, i 0x13)"
+    ${EndIf}
+FunctionEnd
+
 Section
     SetShellVarContext all
     SetOutPath "$INSTDIR"
@@ -271,14 +288,18 @@ Section
         Return
     ${EndIf}
 
+    ; The data installation is made when its settings file is there, whatever korvint-setup's exit code: a console
+    ; closed under it may end it with 0. Without one no KORV folder is left, and no shortcut leads to one.
     ${If} $Mode == new
         ${Do}
             DetailPrint "Создание установки данных в $Korv"
-            ExecWait $Command $0
-            ${If} $0 == 0
+            ExecWait $Command
+            ${If} ${FileExists} "$Korv\korvint.ini"
                 ${Break}
             ${EndIf}
-            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$Command" IDRETRY +2
+            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$\n$Command" IDRETRY +3
+            StrCpy $DataMissing 1
+            StrCpy $Finish "Программа ${PRODUCT} установлена, но установка данных в $Korv не создана. Ее можно создать позже командой:"
             Return
         ${Loop}
     ${EndIf}

@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 
 #include "platform/files/paths.h"
@@ -28,7 +29,14 @@ QString option(const QCommandLineParser& parser, const QString& name, const QStr
 QString askForPassword() {
     return hashPassword(readSecret({.first = "Пароль (латинские буквы): ",
                                     .again = "Повторите пароль: ",
-                                    .mismatch = "Пароли не совпадают. Введите пароль еще раз."}));
+                                    .mismatch = "Пароли не совпадают. Введите пароль еще раз.",
+                                    .check = checkPassword}));
+}
+
+/// The installer hands a drive's root as "C:\.", since "C:\" would escape its closing quote; it is shown as "C:\".
+QString asWritten(QString root) {
+    if (QDir::fromNativeSeparators(root).endsWith("/.")) root.chop(1);
+    return root;
 }
 
 void run(const QStringList& arguments) {
@@ -36,7 +44,7 @@ void run(const QStringList& arguments) {
     parser.addOptions({{"variant", {}, "0|1"}, {"period", {}, "YYYY-Q"}, {"menu", {}, "s|o", "s"}});
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 2) throw usage();
     const QString command = parser.positionalArguments()[0];
-    const QString root = parser.positionalArguments()[1];
+    const QString root = asWritten(parser.positionalArguments()[1]);
 
     FileSystem files;
     if (command == "password") {

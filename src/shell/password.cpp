@@ -34,10 +34,14 @@ QString newSalt() {
 
 }  // namespace
 
-QString hashPassword(const QString& password, int rounds) {
+void checkPassword(const QString& password) {
     if (password.size() > longestPassword || !QRegularExpression("\\A[A-Za-z]+\\z").match(password).hasMatch()) {
         throw Failure("Пароль должен быть словом из латинских букв, не длиннее 30.");
     }
+}
+
+QString hashPassword(const QString& password, int rounds) {
+    checkPassword(password);
     const QString salt = newSalt();
     QStringList parts = {scheme, QString::number(rounds), salt};
     for (const QString& word : {password.toLower(), onRussianLayout(password.toLower())}) {

@@ -1,3 +1,5 @@
+#include <QProcess>
+
 #include "entry/link_evaluation.h"
 #include "platform/files/paths.h"
 #include "shell/password.h"
@@ -34,34 +36,102 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
     EXPECT_FALSE(readFile(SettingsFile::pathIn(paths)).contains("newer"));
 }
 
-TEST(Setup, AsksForThePasswordTwiceOnATerminalWithoutEcho) {
+/// What korvint-setup says on standard error when it fails.
+QString failureOf(const QStringList& arguments) {
+    QProcess process;
+    process.start(builtProgram("korvint-setup"), arguments);
+    process.write("secret\n");
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(300'000));
+    EXPECT_EQ(process.exitCode(), 1);
+    return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+}
+
+TEST(Setup, ShowsTheRootAsWrittenWithoutItsClosingDot) {
+    const QTemporaryDir folder;
+    const QString file = QDir::toNativeSeparators(folder.filePath("file"));
+    writeFile(file, "");
+    std::vector<std::pair<QString, QString>> cases = {{file + QDir::separator() + '.', file + QDir::separator()}};
+#ifdef _WIN32
+    cases.emplace_back("Q:\\.", "Q:\\");  // a drive that Wine does not have
+#endif
+    for (const auto& [root, shown] : cases) {
+        EXPECT_EQ(failureOf({"new", root, "--variant", "0", "--period", "2024-2"}),
+                  "Нет доступа к папке " + shown + ". Проверьте путь и права.");
+    }
+}
+
+/// Starts the program on a terminal of its own and answers each prompt in turn, waiting for it first; "^C" is
+/// Ctrl-C. Prints all that the terminal showed, then whether the terminal echoes once the program has ended, and its
+/// exit code (the negative signal that ended it). A program that still waits a minute after the last answer is killed.
+constexpr auto onTerminal =
+    "import fcntl,os,select,sys,termios\n"
+    "master,slave=os.openpty()\n"
+    "pid=os.fork()\n"
+    "if pid==0:\n"
+    "  os.setsid(); fcntl.ioctl(slave,termios.TIOCSCTTY,0)\n"
+    "  for fd in (0,1,2): os.dup2(slave,fd)\n"
+    "  os.execv(sys.argv[2],sys.argv[2:])\n"
+    "def more(wait):\n"
+    "  global out\n"
+    "  if not select.select([master],[],[],wait)[0]: return False\n"
+    "  out+=os.read(master,1024); return True\n"
+    "out=b''\n"
+    "for answer in sys.argv[1].split(','):\n"
+    "  seen=len(out)\n"
+    "  while b': ' not in out[seen:] and more(60): pass\n"
+    "  os.write(master, b'\\x03' if answer=='^C' else answer.encode()+b'\\n')\n"
+    "for _ in range(600):\n"
+    "  ended,status=os.waitpid(pid,os.WNOHANG)\n"
+    "  if ended: break\n"
+    "  more(0.1)\n"
+    "else: os.kill(pid,9); status=os.waitpid(pid,0)[1]\n"
+    "while more(0): pass\n"
+    "print(out.decode().replace('\\r',''))\n"
+    "print('echo' if termios.tcgetattr(slave)[3]&termios.ECHO else 'no echo', os.waitstatus_to_exitcode(status))";
+
+TEST(Setup, AsksForThePasswordTwiceOnATerminalWithoutEchoAndRefusesOtherLettersAtOnce) {
 #ifdef _WIN32
     GTEST_SKIP() << "a Windows console cannot be driven from here: Wine gives a program that it starts no console";
 #endif
     const QTemporaryDir root;
     const QString setup = builtProgram("korvint-setup");
     runTool(setup, {"new", root.path(), "--variant", "0", "--period", "2024-2"}, "secret\n");
-    // Answers each prompt in turn, waiting for it first; prints all that the terminal showed.
-    const QString script =
-        "import os,pty,sys\n"
-        "pid,fd=pty.fork()\n"
-        "if pid==0: os.execv(sys.argv[1],sys.argv[1:])\n"
-        "out=b''\n"
-        "for answer in ['hidden','hiddem','hidden','hidden']:\n"
-        "  seen=len(out)\n"
-        "  while b': ' not in out[seen:]: out+=os.read(fd,1024)\n"
-        "  os.write(fd,answer.encode()+b'\\n')\n"
-        "try:\n"
-        "  while chunk:=os.read(fd,1024): out+=chunk\n"
-        "except OSError: pass\n"
-        "print(out.decode().replace('\\r',''))\n"
-        "sys.exit(os.waitpid(pid,0)[1]>>8)";
-    const QString shown = runPython(script, {setup, "password", root.path()});
+    const QString shown = runPython(onTerminal, {"пароль,hidden,hiddem,hidden,hidden", setup, "password", root.path()});
     EXPECT_EQ(shown,
+              "Пароль (латинские буквы): \nПароль должен быть словом из латинских букв, не длиннее 30.\n"
               "Пароль (латинские буквы): \nПовторите пароль: \nПароли не совпадают. Введите пароль еще раз.\n"
-              "Пароль (латинские буквы): \nПовторите пароль: \nПароль изменен.\n\n");
+              "Пароль (латинские буквы): \nПовторите пароль: \nПароль изменен.\n\necho 0\n");
     const Settings settings = readSettings(Paths{.u00 = root.path()}, Variant::Ministry);
     EXPECT_TRUE(isAcceptedPassword("hidden", settings.passwordHashes));
+}
+
+TEST(Setup, CtrlCAtAPromptRestoresEchoFailsAndLeavesTheRootAsItWas) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows console cannot be driven from here: Wine gives a program that it starts no console";
+#endif
+    const QString setup = builtProgram("korvint-setup");
+    const QTemporaryDir empty;
+    const QTemporaryDir installed;
+    runTool(setup, {"new", installed.path(), "--variant", "1", "--period", "2024-2"}, "secret\n");
+    const struct {
+        QStringList arguments;
+        QString answers;
+        QString shown;
+    } cases[] = {
+        {{"new", empty.path(), "--variant", "0", "--period", "2024-2"}, "^C", "Пароль (латинские буквы): \n"},
+        {{"sample", empty.path(), "--variant", "0"}, "other,^C", "Пароль (латинские буквы): \nПовторите пароль: \n"},
+        {{"password", installed.path()}, "other,^C", "Пароль (латинские буквы): \nПовторите пароль: \n"},
+    };
+    for (const auto& [arguments, answers, shown] : cases) {
+        const QString root = arguments[1];
+        const auto before = filesUnder(root);
+        EXPECT_EQ(runPython(onTerminal, QStringList{answers, setup} + arguments), shown + "\necho -2\n")
+            << arguments.join(' ').toStdString();
+        EXPECT_EQ(filesUnder(root), before);
+    }
+    EXPECT_TRUE(
+        isAcceptedPassword("secret", readSettings(Paths{.u00 = installed.path()}, Variant::Enterprise).passwordHashes));
 }
 
 Amount amountOf(const TestInstallation& site, Form form, OrgKey key, LineCode line, std::size_t place) {
