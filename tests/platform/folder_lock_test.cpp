@@ -273,7 +273,7 @@ TEST(FolderLock, WhatIsMadeTakesTheRightsOfItsFolderWhateverTheUmask) {
         const QTemporaryDir dir;
         chmod(QFile::encodeName(dir.path()).constData(), folderMode);
         FileSystem files;
-        files.makeFolder(dir.filePath("new"));
+        files.makeFolder(withClosingSeparator(dir.filePath("new")));
         files.write(dir.filePath("new.dbf"), "new");
         { const FolderLock lock(dir.path(), Mode::Exclusive); }
         EXPECT_EQ(modeOf(dir.filePath("new")), madeFolder) << std::oct << folderMode;

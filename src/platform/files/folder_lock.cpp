@@ -43,10 +43,9 @@ QString reasonOf(std::error_code error) {
 void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::LockOpening& opening) {
     switch (opening.refusal) {
         case LockRefusal::NotAFile:
-            throw Failure(
-                "Файл блокировки " + lockPath(folder) +
-                " не является обычным файлом: это ссылка, папка или устройство. Ничего не изменено. Удалите " +
-                "файл " + lockPath(folder) + " и повторите действие.");
+            throw Failure("Файл блокировки " + lockPath(folder) +
+                          " не является обычным файлом: это ссылка или особый файл. Ничего не изменено. Удалите " +
+                          "файл " + lockPath(folder) + " и повторите действие.");
         case LockRefusal::File:
             if (!QFileInfo(folder).isWritable()) failAsUnreachable(folder);
             throw Failure("Нет права записи в файл блокировки " + lockPath(folder) +

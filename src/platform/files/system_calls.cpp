@@ -54,6 +54,10 @@ std::error_code makeFolder(const std::filesystem::path& path) {
     return error.value() == ERROR_ALREADY_EXISTS && std::filesystem::is_directory(path) ? std::error_code() : error;
 }
 
+std::error_code takeRightsOfParent(const std::filesystem::path& /*folder*/) {
+    return {};  // a new folder inherits the access rules of its parent
+}
+
 std::filesystem::path storedName(const std::filesystem::path& path) {
     const std::wstring name = path.filename().wstring();
     if (name.find_first_of(L"*?") != std::wstring::npos) return name;  // a pattern, not a name
@@ -105,13 +109,9 @@ constexpr LONG deletePending = static_cast<LONG>(0xC0000056);
 /// The NT status that the last failed call left, which tells more than its Win32 error.
 LONG lastStatus() {
     using Status = LONG(WINAPI*)();
-    static const auto status =
-        reinterpret_cast<Status>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus"));
+    static const auto status = reinterpret_cast<Status>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus")));
     return status ? status() : 0;
-}
-
-LockOpening refused(LockRefusal refusal) {
-    return {noHandle, refusal, lastError()};
 }
 
 /// Without FILE_FLAG_OPEN_REPARSE_POINT a symbolic link would be followed, and its target made.
@@ -204,7 +204,8 @@ namespace {
 /// from replacing each other's files, nobody gets the right to write another's.
 mode_t rightsOfFolder(const std::filesystem::path& path) {
     struct stat folder {};
-    const std::filesystem::path parent = path.parent_path().empty() ? "." : path.parent_path();
+    const std::filesystem::path named = path.has_filename() ? path : path.parent_path();  // "folder/" names folder
+    const std::filesystem::path parent = named.parent_path().empty() ? "." : named.parent_path();
     if (::stat(parent.c_str(), &folder) != 0) return 0;
     const mode_t rights = folder.st_mode & 0777;
     return (folder.st_mode & S_ISVTX) ? rights & ~(S_IWGRP | S_IWOTH) : rights;
@@ -242,12 +243,17 @@ std::error_code makeFolder(const std::filesystem::path& path) {
         const bool isFolder = errno == EEXIST && ::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode);
         return isFolder ? std::error_code() : error;
     }
+    return takeRightsOfParent(path);
+}
+
+std::error_code takeRightsOfParent(const std::filesystem::path& path) {
     const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return lastError();
     struct stat made {};
-    if (folder < 0 || ::fstat(folder, &made) != 0) return lastError();
     // The set-group-ID bit that it took from its parent stays.
-    const int changed = ::fchmod(folder, rightsOfFolder(path) | (made.st_mode & S_ISGID));
-    const std::error_code error = changed == 0 ? std::error_code() : lastError();
+    const bool changed =
+        ::fstat(folder, &made) == 0 && ::fchmod(folder, rightsOfFolder(path) | (made.st_mode & S_ISGID)) == 0;
+    const std::error_code error = changed ? std::error_code() : lastError();
     ::close(folder);
     return error;
 }

@@ -15,6 +15,8 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
 /// Makes a folder whose parent exists; one that is there already is no error. On POSIX a new one takes the rights of
 /// its parent, whatever the umask.
 std::error_code makeFolder(const std::filesystem::path& path);
+/// Gives a folder that this process has just made the rights of its parent, as `makeFolder` does.
+std::error_code takeRightsOfParent(const std::filesystem::path& folder);
 std::error_code sync(const std::filesystem::path& path);
 std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
