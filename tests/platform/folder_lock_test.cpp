@@ -260,6 +260,44 @@ TEST(FolderLock, ALockFileThatAMemberMayNotWriteIsNamedAndNothingChanges) {
     EXPECT_EQ(filesUnder(folder), before);
 }
 
+/// USER PROGRAM ARGUMENT...: runs the program as this member of the group.
+const ChildTask runAsAMember("run-as-a-member", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    std::vector<QByteArray> words;
+    for (const QString& argument : arguments.mid(1)) words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    std::_Exit(2);
+});
+
+int runSetupAsAMember(uid_t user, const QStringList& arguments, const QByteArray& password) {
+    const auto child =
+        runAsAMember.start(QStringList{QString::number(user), builtProgram("korvint-setup")} + arguments);
+    child->write(password);
+    child->closeWriteChannel();
+    return ChildTask::exitCodeOf(*child);
+}
+
+TEST(FolderLock, ASecondMemberChangesThePasswordOfAnInstallationThatTheFirstMade) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
+    const QTemporaryDir dir;
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString root = dir.filePath("shared");
+    QDir().mkpath(root);
+    runTool("chown", {QString("0:%1").arg(staff), root});
+    runTool("chmod", {"2775", root});
+    ASSERT_EQ(runSetupAsAMember(firstUser, {"new", root, "--variant", "0", "--period", "2026-1"}, "first\n"), 0);
+    const QString korv = joinPath(root, "korv");
+    EXPECT_EQ(modeOf(korv), 02775);
+    EXPECT_EQ(modeOf(joinPath(korv, "dbf")), 02775);
+    for (const char* file : {"korvint.lock", "korvint.ini", "dbf/korvint.lock", "dbf/f0250100.dbf"}) {
+        EXPECT_EQ(modeOf(joinPath(korv, file)), 0664) << file;
+    }
+    EXPECT_EQ(runSetupAsAMember(secondUser, {"password", root}, "second\n"), 0);
+}
+
 TEST(FolderLock, WhatIsMadeTakesTheRightsOfItsFolderWhateverTheUmask) {
     // The folder's mode, and what a new folder and a new file in it get.
     const std::tuple<mode_t, mode_t, mode_t> cases[] = {
