@@ -51,6 +51,22 @@ const ChildTask addMarksInAnExchangeFolder("add-marks-in-an-exchange-folder", []
     }
 });
 
+/// SIZE FILE...: reads the files of an exchange folder while others commit, until the first is SIZE bytes long; ends
+/// with 3 when they differ.
+const ChildTask readPairsInAnExchangeFolder("read-pairs-in-an-exchange-folder", [](const QStringList& arguments) {
+    TestFiles files;
+    const QStringList paths = arguments.mid(1);
+    for (const QDeadlineTimer deadline(120'000); !deadline.hasExpired();) {
+        const Snapshot reader(folderOf(paths[0]), files, Folder::OneExchange);
+        const QByteArray first = reader.read(paths[0]);
+        for (const QString& path : paths) {
+            if (reader.read(path) != first) std::_Exit(3);
+        }
+        if (first.size() >= arguments[0].toInt()) return;
+    }
+    std::_Exit(4);
+});
+
 /// FOLDER N: writes two tables to an exchange folder, and the power is cut at the Nth file operation.
 const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList& arguments) {
     TestFiles files;
@@ -132,6 +148,38 @@ TEST(FolderLock, TwoWritersOfAnExchangeFolderLoseNothingAndAReaderSeesWholeCommi
     EXPECT_EQ(readFile(paths[0]).count('x'), 40);
     EXPECT_EQ(readFile(paths[1]).count('y'), 40);
     EXPECT_EQ(listing(dir.path()), QStringList({"a", "b"}));
+}
+
+TEST(FolderLock, ALinuxAndAWindowsWriterOfAnExchangeFolderLoseNothing) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a test of the Windows program beside the Linux one";
+#else
+    // Under Wine the name of a removed lock file stays until its last Windows handle is closed; on Linux it goes at
+    // once. The Linux test program of this file writes beside this one on a folder of the Z: drive.
+    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
+    ASSERT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
+        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
+    const QTemporaryDir dir;
+    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
+    for (const QString& path : paths) writeFile(path, "");
+    const auto windowsWriter = addMarksInAnExchangeFolder.start(QStringList{"x"} + paths);
+    const auto windowsReader = readPairsInAnExchangeFolder.start(QStringList{"80"} + paths);
+    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths[1]).size() == 0; QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
+    }
+    runTool("sh", QStringList{"-c", R"("$1" --child-task add-marks-in-an-exchange-folder y "$2" "$3" & writer=$!
+"$1" --child-task read-pairs-in-an-exchange-folder 80 "$2" "$3" && wait $writer)",
+                              "sh", linuxTests} +
+                      paths);
+    EXPECT_EQ(ChildTask::exitCodeOf(*windowsWriter), 0);
+    EXPECT_EQ(ChildTask::exitCodeOf(*windowsReader), 0);
+    for (const QString& path : paths) {
+        const QByteArray marks = readFile(path);
+        EXPECT_EQ(marks.count('x'), 40) << marks.toStdString();
+        EXPECT_EQ(marks.count('y'), 40) << marks.toStdString();
+    }
+    EXPECT_EQ(listing(dir.path()), QStringList({"a", "b"}));
+#endif
 }
 
 TEST(FolderLock, AnExportKilledAtAnyOperationComesBackWholeOrNotAtAllAndLeavesNothingElse) {

@@ -109,7 +109,7 @@ constexpr LONG deletePending = static_cast<LONG>(0xC0000056);
 /// The NT status that the last failed call left, which tells more than its Win32 error.
 LONG lastStatus() {
     using Status = LONG(WINAPI*)();
-    static const auto status = reinterpret_cast<Status>(
+    const auto status = reinterpret_cast<Status>(
         reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus")));
     return status ? status() : 0;
 }
