@@ -52,11 +52,12 @@ const ChildTask addMarksInAnExchangeFolder("add-marks-in-an-exchange-folder", []
 });
 
 /// SIZE FILE...: reads the files of an exchange folder while others commit, until the first is SIZE bytes long; ends
-/// with 3 when they differ.
+/// with 3 when they differ. It pauses between reads, as a person would: each read makes the lock file anew, which a
+/// Windows program under Wine opens much more slowly.
 const ChildTask readPairsInAnExchangeFolder("read-pairs-in-an-exchange-folder", [](const QStringList& arguments) {
     TestFiles files;
     const QStringList paths = arguments.mid(1);
-    for (const QDeadlineTimer deadline(120'000); !deadline.hasExpired();) {
+    for (const QDeadlineTimer deadline(120'000); !deadline.hasExpired(); QThread::msleep(5)) {
         const Snapshot reader(folderOf(paths[0]), files, Folder::OneExchange);
         const QByteArray first = reader.read(paths[0]);
         for (const QString& path : paths) {

@@ -12,6 +12,9 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace korvint::system_calls {
 
@@ -141,8 +144,13 @@ LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool r
         if (file == INVALID_HANDLE_VALUE) return {noHandle, LockRefusal::File, error};
     }
     BY_HANDLE_FILE_INFORMATION information;
-    if (!GetFileInformationByHandle(file, &information) ||
-        (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))) {
+    if (!GetFileInformationByHandle(file, &information)) {
+        // Under Wine a file that a Linux program has removed since tells nothing of itself.
+        const std::error_code error = lastError();
+        CloseHandle(file);
+        return {noHandle, LockRefusal::Vanishing, error};
+    }
+    if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
         CloseHandle(file);
         return {noHandle, LockRefusal::NotAFile, {}};
     }
@@ -181,10 +189,27 @@ bool isNamedLock(Handle handle, const std::filesystem::path& folder) {
            found.nFileIndexHigh == held.nFileIndexHigh && found.nFileIndexLow == held.nFileIndexLow;
 }
 
-void removeLock(Handle handle, const std::filesystem::path& /*folder*/) {
+void removeLock(Handle handle, const std::filesystem::path& folder) {
+    const auto file = reinterpret_cast<HANDLE>(handle);
     FILE_DISPOSITION_INFO removal{TRUE};
+    BY_HANDLE_FILE_INFORMATION information;
     // One that stays is taken up again by the next holder.
-    SetFileInformationByHandle(reinterpret_cast<HANDLE>(handle), FileDispositionInfo, &removal, sizeof removal);
+    if (!SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal) ||
+        !GetFileInformationByHandle(file, &information)) {
+        return;
+    }
+    // The file goes when its last handle is closed, perhaps by another program after this one has let go; Wine
+    // then removes it by its name. A name of its own frees the lock file's name at once, while the lock is held.
+    const std::wstring name =
+        (folder / lockFile).wstring() + L"." +
+        std::to_wstring((std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow);
+    std::vector<std::byte> renaming(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(renaming.data());
+    rename->ReplaceIfExists = FALSE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
+    SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(renaming.size()));
 }
 
 void closeLock(Handle handle) {
