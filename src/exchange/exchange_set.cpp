@@ -86,7 +86,7 @@ ExchangeSet exchangeSet(const PeriodTables& tables, const QString& shifr) {
 }
 
 void writeSet(ExchangeSet&& set, const QString& folder, FileSystem& files) {
-    Transaction transaction(folder, files);
+    Transaction transaction(folder, files, FolderLock::Folder::OneExchange);
     for (auto& [name, table] : set) dbf::save(transaction, joinPath(folder, name), std::move(table));
     transaction.commit();
 }

@@ -57,7 +57,7 @@ bool ReceivedSet::holds(Code<5> nopr) const {
 }
 
 ReceivedSet readReceivedSet(const QString& folder, Period period, FormSet formSet, FileSystem& files) {
-    const Snapshot snapshot(folder, files);
+    const Snapshot snapshot(folder, files, FolderLock::Folder::OneExchange);
     const Stamp stamp = period.stamp();
     ReceivedSet set{
         organizationsOf(openTable(snapshot, joinPath(folder, fileName(Organization::table)), stamp), stamp)};

@@ -32,7 +32,7 @@ QStringList setFiles() {
 }
 
 void eraseFiles(const QString& folder, const QStringList& names, FileSystem& files) {
-    Transaction transaction(folder, files);
+    Transaction transaction(folder, files, FolderLock::Folder::OneExchange);
     for (const QString& name : names) transaction.remove(joinPath(folder, name));
     transaction.commit();
 }

@@ -1,10 +1,12 @@
 #include "setup/installation.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
+#include "platform/files/system_calls.h"
 #include "platform/word/rtf_writer.h"
 #include "setup/share.h"
 #include "setup/starter_tables.h"
@@ -59,6 +61,8 @@ QString makeInstallation(const NewInstallation& plan, FileSystem& files) {
     QDir().mkpath(plan.root);
     const QTemporaryDir workshop(QDir(plan.root).absoluteFilePath("korvint-setup-XXXXXX"));
     if (!workshop.isValid()) throw Failure("Нет доступа к папке " + shownPath(plan.root) + ". Проверьте путь и права.");
+    // What is made in it moves to the root, so it takes the rights that it would have taken there.
+    system_calls::takeRightsOfParent(QFileInfo(workshop.path()).filesystemFilePath());
 
     const Paths paths{.u00 = workshop.path()};
     writeProgramFiles(plan, paths, files);

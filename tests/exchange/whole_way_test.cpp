@@ -1,5 +1,6 @@
 // A report's whole way, from the enterprise's menu to the ministry's shared folder.
 
+#include <QDir>
 #include <QEventLoop>
 
 #include "app/menu.h"
@@ -111,6 +112,30 @@ TEST_F(WholeWay, ExportImportPublicationAndMerge) {
               "70  100 9000 9003\n70  1 100 12000 12004\n70  2 100 -3000 -3001\n");
     EXPECT_THAT(filesIn(additions), IsEmpty());
     EXPECT_THAT(filesIn(folder), ElementsAre("f24215.zip"));
+}
+
+/// Every name in the folder, hidden ones too.
+QStringList listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST_F(WholeWay, EachExchangeLeavesInTheFolderThatTheUserNamedOnlyWhatItWrote) {
+    send(1000);
+    QStringList set;
+    for (const auto& [name, table] : exchangeSet(enterprise.workstation.read(), "15")) set << name;
+    set.sort();
+    EXPECT_EQ(listing(disk), set);
+    EXPECT_EQ(listing(folder), QStringList{"f24215.zip"});
+
+    inDialogOf(importBar, ministry, [&](User& user) {
+        importsMemberByMember(namesPath(user.presses("Ввод с диска"), disk));
+        importsMemberByMember(namesPath(user.presses(importFromMail), folder).answers("Посмотрите файлы!", "Да"));
+        user.hits(Qt::Key_Escape).answers("Выкладывать данные?", "Нет");
+        EXPECT_EQ(user.texts(), "Холдинг\nЦех\nИнформация введена\n");
+    });
+    expectArrived(formsAndStatements(Edition::From2012));
+    EXPECT_EQ(listing(disk), set);
+    EXPECT_EQ(listing(folder), QStringList{"f24215.zip"});
 }
 
 struct WholeWayBefore2012 : WholeWay, testing::WithParamInterface<int> {

@@ -54,9 +54,7 @@ void FileSystem::remove(const QString& path) {
 }
 
 void FileSystem::makeFolder(const QString& path) {
-    std::error_code error;
-    std::filesystem::create_directory(native(path), error);
-    check(error, "создать папку", path);
+    check(system_calls::makeFolder(native(path)), "создать папку", path);
 }
 
 bool foundDiskFull() {

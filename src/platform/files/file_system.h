@@ -21,7 +21,7 @@ public:
     virtual void replace(const QString& from, const QString& to);
     /// Removes a file or an empty folder; a missing one is no failure.
     virtual void remove(const QString& path);
-    /// Makes a folder whose parent exists.
+    /// Makes a folder whose parent exists. What is made anew takes the read and write rights of its folder.
     virtual void makeFolder(const QString& path);
 };
 

@@ -12,30 +12,106 @@ namespace {
 
 constexpr std::chrono::seconds patience(5);
 
-}  // namespace
+using system_calls::LockRefusal;
+using system_calls::LockTaking;
 
-FolderLock::FolderLock(const QString& folder, Mode mode)
-    : handle_(system_calls::openLock(QFileInfo(folder).filesystemFilePath(), mode == Mode::Exclusive)) {
-    if (handle_ == system_calls::noHandle) {
-        const bool readable = QFileInfo(folder).isDir() && QFileInfo(folder).isReadable();
-        // A read-only medium that nobody has ever locked has no writers to wait for.
-        if (mode == Mode::Shared && readable) return;
-        if (readable) throw Failure("Папка " + shownPath(folder) + " недоступна для записи. Проверьте права доступа.");
-        throw Failure("Папка " + shownPath(folder) + " недоступна. Проверьте путь и права доступа.");
+std::filesystem::path native(const QString& folder) {
+    return QFileInfo(folder).filesystemFilePath();
+}
+
+QString lockPath(const QString& folder) {
+    return shownPath(joinPath(folder, system_calls::lockFile));
+}
+
+QString reasonOf(std::error_code error) {
+    return QString::fromLocal8Bit(error.message().c_str());
+}
+
+[[noreturn]] void failAsHeld(const QString& folder) {
+    throw Failure("Данные в папке " + shownPath(folder) + " заняты другим рабочим местом. Повторите действие позже.");
+}
+
+[[noreturn]] void failAsUnreachable(const QString& folder) {
+    if (QFileInfo(folder).isDir() && QFileInfo(folder).isReadable()) {
+        throw Failure("Папка " + shownPath(folder) + " недоступна для записи. Проверьте права доступа.");
     }
-    const QDeadlineTimer deadline(patience);
-    while (!system_calls::tryLock(handle_, mode == Mode::Exclusive)) {
-        if (deadline.hasExpired()) {
-            system_calls::closeLock(handle_);
-            throw Failure("Данные в папке " + shownPath(folder) +
-                          " заняты другим рабочим местом. Повторите действие позже.");
-        }
-        QThread::msleep(2);
+    throw Failure("Папка " + shownPath(folder) + " недоступна. Проверьте путь и права доступа.");
+}
+
+/// Fails for a lock file that cannot be used; returns when there is none and none can be made, where a reader reads
+/// without a lock.
+void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::LockOpening& opening) {
+    switch (opening.refusal) {
+        case LockRefusal::NotAFile:
+            throw Failure("Файл блокировки " + lockPath(folder) +
+                          " не является обычным файлом: это ссылка или особый файл. Ничего не изменено. Удалите " +
+                          "файл " + lockPath(folder) + " и повторите действие.");
+        case LockRefusal::File:
+            if (!QFileInfo(folder).isWritable()) failAsUnreachable(folder);
+            throw Failure("Нет права записи в файл блокировки " + lockPath(folder) +
+                          ". Разрешите запись в него всем пользователям папки.");
+        case LockRefusal::Folder:
+            // A read-only medium that nobody has ever locked has no writers to wait for.
+            if (mode == FolderLock::Mode::Shared && QFileInfo(folder).isDir() && QFileInfo(folder).isReadable()) return;
+            failAsUnreachable(folder);
+        case LockRefusal::None:
+        case LockRefusal::Vanishing: break;
     }
 }
 
+}  // namespace
+
+FolderLock::FolderLock(const QString& folder, Mode mode, Folder kind) : folder_(folder), mode_(mode), kind_(kind) {
+    const QDeadlineTimer deadline(patience);
+    for (;; QThread::msleep(2)) {
+        const system_calls::LockOpening opening =
+            system_calls::openLock(native(folder), mode == Mode::Exclusive, kind == Folder::OneExchange);
+        if (opening.handle != system_calls::noHandle) {
+            if (take(opening.handle, deadline)) {
+                handle_ = opening.handle;
+                return;
+            }
+            system_calls::closeLock(opening.handle);
+        } else if (opening.refusal != LockRefusal::Vanishing) {
+            refuse(folder, mode, opening);
+            return;
+        }
+        if (deadline.hasExpired()) failAsHeld(folder);
+    }
+}
+
+bool FolderLock::take(system_calls::Handle handle, const QDeadlineTimer& deadline) const {
+    for (std::error_code error;; QThread::msleep(2)) {
+        switch (system_calls::tryLock(handle, mode_ == Mode::Exclusive, error)) {
+            case LockTaking::Taken:
+                // Its last holder may have removed it between our opening and our lock.
+                return kind_ == Folder::Lasting || system_calls::isNamedLock(handle, native(folder_));
+            case LockTaking::Refused:
+                system_calls::closeLock(handle);
+                throw Failure("Система не дает заблокировать файл " + lockPath(folder_) + " (" + reasonOf(error) +
+                              "). Проверьте, что диск с папкой " + shownPath(folder_) +
+                              " поддерживает блокировку файлов, и повторите действие.");
+            case LockTaking::Held:
+                if (!deadline.hasExpired()) break;
+                system_calls::closeLock(handle);
+                failAsHeld(folder_);
+        }
+    }
+}
+
+void FolderLock::letGo() {
+    const std::filesystem::path folder = native(folder_);
+    std::error_code error;
+    // A reader is the last when it can take the lock alone once it has let go of its own.
+    if (mode_ == Mode::Shared) system_calls::unlock(handle_);
+    const bool isAlone = mode_ == Mode::Exclusive || system_calls::tryLock(handle_, true, error) == LockTaking::Taken;
+    if (isAlone && system_calls::isNamedLock(handle_, folder)) system_calls::removeLock(handle_, folder);
+}
+
 FolderLock::~FolderLock() {
-    if (handle_ != system_calls::noHandle) system_calls::closeLock(handle_);
+    if (handle_ == system_calls::noHandle) return;
+    if (kind_ == Folder::OneExchange) letGo();
+    system_calls::closeLock(handle_);
 }
 
 }  // namespace korvint

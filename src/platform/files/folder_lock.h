@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include "platform/files/system_calls.h"
@@ -11,15 +12,28 @@ class FolderLock {
 public:
     enum class Mode { Shared, Exclusive };
 
+    /// Which folders keep their lock file once nobody holds it. The installation's folders, its data directory and
+    /// the shared folder of the publication keep it: many workstations use them over time, and so do builds that
+    /// know of no other lock file than one that stays. A folder that the user names for one exchange keeps only what
+    /// the exchange leaves there, so the last holder of its lock removes the lock file.
+    enum class Folder { Lasting, OneExchange };
+
     /// Waits a few seconds for another holder, then fails.
-    FolderLock(const QString& folder, Mode mode);
+    FolderLock(const QString& folder, Mode mode, Folder kind = Folder::Lasting);
     ~FolderLock();
 
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    system_calls::Handle handle_;
+    /// The lock file that holds the lock; false when it has to be opened again.
+    bool take(system_calls::Handle handle, const QDeadlineTimer& deadline) const;
+    void letGo();
+
+    QString folder_;
+    Mode mode_;
+    Folder kind_;
+    system_calls::Handle handle_ = system_calls::noHandle;
 };
 
 }  // namespace korvint

@@ -12,6 +12,9 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace korvint::system_calls {
 
@@ -46,6 +49,16 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
     }
     if (!CloseHandle(file) && !error) error = lastError();
     return error;
+}
+
+std::error_code makeFolder(const std::filesystem::path& path) {
+    if (CreateDirectoryW(path.c_str(), nullptr)) return {};
+    const std::error_code error = lastError();
+    return error.value() == ERROR_ALREADY_EXISTS && std::filesystem::is_directory(path) ? std::error_code() : error;
+}
+
+std::error_code takeRightsOfParent(const std::filesystem::path& /*folder*/) {
+    return {};  // a new folder inherits the access rules of its parent
 }
 
 std::filesystem::path storedName(const std::filesystem::path& path) {
@@ -92,23 +105,115 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
     return moved ? std::error_code() : lastError();
 }
 
-Handle openLock(const std::filesystem::path& folder, bool exclusive) {
-    // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too.
-    HANDLE file = open(folder / lockFile, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN);
-    if (file == INVALID_HANDLE_VALUE && !exclusive)
-        file = open(folder / lockFile, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
-    return reinterpret_cast<Handle>(file);
+namespace {
+
+constexpr LONG deletePending = static_cast<LONG>(0xC0000056);
+
+/// The NT status that the last failed call left, which tells more than its Win32 error.
+LONG lastStatus() {
+    using Status = LONG(WINAPI*)();
+    const auto status = reinterpret_cast<Status>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus")));
+    return status ? status() : 0;
 }
 
-bool tryLock(Handle handle, bool exclusive) {
+/// Without FILE_FLAG_OPEN_REPARSE_POINT a symbolic link would be followed, and its target made.
+HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creation, bool removable) {
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (removable ? FILE_SHARE_DELETE : 0);
+    return CreateFileW(path.c_str(), access | (removable ? DELETE : 0), sharing, nullptr, creation,
+                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+}  // namespace
+
+LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
+    const std::filesystem::path path = folder / lockFile;
+    // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too.
+    HANDLE file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, removable);
+    if (file == INVALID_HANDLE_VALUE) {
+        const std::error_code error = lastError();
+        // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a
+        // file that another holder opened without leave to remove it.
+        if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION) {
+            return {noHandle, LockRefusal::Vanishing, error};
+        }
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) return {noHandle, LockRefusal::Folder, error};
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return {noHandle, LockRefusal::NotAFile, error};
+        if (!exclusive) file = openLockFile(path, GENERIC_READ, OPEN_EXISTING, removable);
+        if (file == INVALID_HANDLE_VALUE) return {noHandle, LockRefusal::File, error};
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information)) {
+        // Under Wine a file that a Linux program has removed since tells nothing of itself.
+        const std::error_code error = lastError();
+        CloseHandle(file);
+        return {noHandle, LockRefusal::Vanishing, error};
+    }
+    if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(file);
+        return {noHandle, LockRefusal::NotAFile, {}};
+    }
+    return {reinterpret_cast<Handle>(file)};
+}
+
+LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error) {
     OVERLAPPED start{};
     const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-    return LockFileEx(reinterpret_cast<HANDLE>(handle), flags, 0, 1, 0, &start);
+    if (LockFileEx(reinterpret_cast<HANDLE>(handle), flags, 0, 1, 0, &start)) return LockTaking::Taken;
+    error = lastError();
+    return error.value() == ERROR_LOCK_VIOLATION || error.value() == ERROR_IO_PENDING ? LockTaking::Held
+                                                                                      : LockTaking::Refused;
+}
+
+void unlock(Handle handle) {
+    OVERLAPPED start{};
+    UnlockFileEx(reinterpret_cast<HANDLE>(handle), 0, 1, 0, &start);
+}
+
+bool isNamedLock(Handle handle, const std::filesystem::path& folder) {
+    FILE_STANDARD_INFO standard;
+    BY_HANDLE_FILE_INFORMATION held;
+    if (!GetFileInformationByHandleEx(reinterpret_cast<HANDLE>(handle), FileStandardInfo, &standard, sizeof standard) ||
+        standard.DeletePending || !GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle), &held)) {
+        return false;
+    }
+    const HANDLE named = CreateFileW((folder / lockFile).c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION found;
+    const bool known = GetFileInformationByHandle(named, &found);
+    CloseHandle(named);
+    return known && found.dwVolumeSerialNumber == held.dwVolumeSerialNumber &&
+           found.nFileIndexHigh == held.nFileIndexHigh && found.nFileIndexLow == held.nFileIndexLow;
+}
+
+void removeLock(Handle handle, const std::filesystem::path& folder) {
+    const auto file = reinterpret_cast<HANDLE>(handle);
+    FILE_DISPOSITION_INFO removal{TRUE};
+    BY_HANDLE_FILE_INFORMATION information;
+    // One that stays is taken up again by the next holder.
+    if (!SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal) ||
+        !GetFileInformationByHandle(file, &information)) {
+        return;
+    }
+    // The file goes when its last handle is closed, perhaps by another program after this one has let go; Wine
+    // then removes it by its name. A name of its own frees the lock file's name at once, while the lock is held.
+    const std::wstring name =
+        (folder / lockFile).wstring() + L"." +
+        std::to_wstring((std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow);
+    std::vector<std::byte> renaming(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(renaming.data());
+    rename->ReplaceIfExists = FALSE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
+    SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(renaming.size()));
 }
 
 void closeLock(Handle handle) {
-    OVERLAPPED start{};
-    UnlockFileEx(reinterpret_cast<HANDLE>(handle), 0, 1, 0, &start);  // closing alone frees it only after a while
+    unlock(handle);  // closing alone frees it only after a while
     CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
@@ -174,9 +279,30 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+namespace {
+
+/// The rights of the folder that holds the path; none when the system does not say. Where the sticky bit keeps users
+/// from replacing each other's files, nobody gets the right to write another's.
+mode_t rightsOfFolder(const std::filesystem::path& path) {
+    struct stat folder {};
+    const std::filesystem::path named = path.has_filename() ? path : path.parent_path();  // "folder/" names folder
+    const std::filesystem::path parent = named.parent_path().empty() ? "." : named.parent_path();
+    if (::stat(parent.c_str(), &folder) != 0) return 0;
+    const mode_t rights = folder.st_mode & 0777;
+    return (folder.st_mode & S_ISVTX) ? rights & ~(S_IWGRP | S_IWOTH) : rights;
+}
+
+/// Gives a file that this process has just made the read and write rights of its folder.
+void takeRightsOfFolder(int file, const std::filesystem::path& path) {
+    if (const mode_t rights = rightsOfFolder(path) & 0666) ::fchmod(file, rights);
+}
+
+}  // namespace
+
 std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (file < 0) return lastError();
+    takeRightsOfFolder(file, path);
     std::error_code error;
     while (!bytes.empty() && !error) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -188,6 +314,28 @@ std::error_code writeNew(const std::filesystem::path& path, std::string_view byt
         bytes.remove_prefix(std::max<ssize_t>(written, 0));
     }
     if (::close(file) != 0 && !error) error = lastError();
+    return error;
+}
+
+std::error_code makeFolder(const std::filesystem::path& path) {
+    if (::mkdir(path.c_str(), 0700) != 0) {
+        const std::error_code error = lastError();
+        struct stat existing {};
+        const bool isFolder = errno == EEXIST && ::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode);
+        return isFolder ? std::error_code() : error;
+    }
+    return takeRightsOfParent(path);
+}
+
+std::error_code takeRightsOfParent(const std::filesystem::path& path) {
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) return lastError();
+    struct stat made {};
+    // The set-group-ID bit that it took from its parent stays.
+    const bool changed =
+        ::fstat(folder, &made) == 0 && ::fchmod(folder, rightsOfFolder(path) | (made.st_mode & S_ISGID)) == 0;
+    const std::error_code error = changed ? std::error_code() : lastError();
+    ::close(folder);
     return error;
 }
 
@@ -227,11 +375,42 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
     return error;
 }
 
-Handle openLock(const std::filesystem::path& folder, bool exclusive) {
+namespace {
+
+LockOpening refused(LockRefusal refusal) {
+    return {noHandle, refusal, lastError()};
+}
+
+/// O_NONBLOCK: a FIFO under the name must not stop the opening.
+int openExisting(const std::filesystem::path& path, int access) {
+    return ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+}  // namespace
+
+LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool /*removable*/) {
     const std::filesystem::path path = folder / lockFile;
-    int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (file < 0 && !exclusive) file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return file;
+    int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        takeRightsOfFolder(file, path);
+        return {file};
+    }
+    if (errno != EEXIST) return refused(LockRefusal::Folder);
+    file = openExisting(path, O_RDWR);
+    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && !exclusive) {
+        file = openExisting(path, O_RDONLY);
+    }
+    if (file < 0) {
+        if (errno == ENOENT) return refused(LockRefusal::Vanishing);
+        // With O_NOFOLLOW a link fails with ELOOP; a FIFO or device opens and is refused below.
+        return refused(errno == ELOOP ? LockRefusal::NotAFile : LockRefusal::File);
+    }
+    struct stat opened {};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(file);
+        return {noHandle, LockRefusal::NotAFile, {}};
+    }
+    return {file};
 }
 
 namespace {
@@ -249,12 +428,30 @@ bool lockFirstByte(Handle handle, short type) {
 
 }  // namespace
 
-bool tryLock(Handle handle, bool exclusive) {
-    return lockFirstByte(handle, exclusive ? F_WRLCK : F_RDLCK);
+LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error) {
+    if (lockFirstByte(handle, exclusive ? F_WRLCK : F_RDLCK)) return LockTaking::Taken;
+    if (errno == EAGAIN || errno == EACCES) return LockTaking::Held;
+    error = lastError();
+    return LockTaking::Refused;
+}
+
+void unlock(Handle handle) {
+    lockFirstByte(handle, F_UNLCK);
+}
+
+bool isNamedLock(Handle handle, const std::filesystem::path& folder) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(static_cast<int>(handle), &held) == 0 && ::lstat((folder / lockFile).c_str(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+void removeLock(Handle /*handle*/, const std::filesystem::path& folder) {
+    ::unlink((folder / lockFile).c_str());  // one that stays is taken up again by the next holder
 }
 
 void closeLock(Handle handle) {
-    lockFirstByte(handle, F_UNLCK);  // a child that is just starting shares the descriptor until it runs its program
+    unlock(handle);  // a child that is just starting shares the descriptor until it runs its program
     ::close(static_cast<int>(handle));
 }
 

@@ -10,8 +10,14 @@
 /// The file calls that differ between Windows and POSIX.
 namespace korvint::system_calls {
 
-/// Makes a new file with these bytes; fails when the name is taken. A short write is an error of its own.
+/// Makes a new file with these bytes; fails when the name is taken. A short write is an error of its own. On POSIX
+/// the file takes the read and write rights of its folder, whatever the umask.
 std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes);
+/// Makes a folder whose parent exists; one that is there already is no error. On POSIX a new one takes the rights of
+/// its parent, whatever the umask.
+std::error_code makeFolder(const std::filesystem::path& path);
+/// Gives a folder that this process has just made the rights of its parent, as `makeFolder` does.
+std::error_code takeRightsOfParent(const std::filesystem::path& folder);
 std::error_code sync(const std::filesystem::path& path);
 std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to);
 
@@ -37,12 +43,38 @@ constexpr Handle noHandle = -1;
 /// both and of every machine on a share see each other's.
 constexpr const char* lockFile = "korvint.lock";
 
-/// Opens the folder's lock file, making it when it is missing; `noHandle` when that is not possible. A lock file that
-/// the user may only read serves for a shared lock.
-Handle openLock(const std::filesystem::path& folder, bool exclusive);
-/// Does not wait. The lock lasts until the handle is closed or the process dies; two handles exclude each other also
+/// Why a lock file could not be opened.
+enum class LockRefusal {
+    None,
+    Folder,     ///< there is none, and it cannot be made there
+    File,       ///< it is there, but may not be written: perhaps it is a folder
+    NotAFile,   ///< it is a link or something else than a plain file
+    Vanishing,  ///< its last holder is removing it; try again
+};
+
+struct LockOpening {
+    Handle handle = noHandle;
+    LockRefusal refusal = LockRefusal::None;
+    std::error_code error;
+};
+
+/// Opens the folder's lock file without following a link, making it when it is missing; a lock file that this call
+/// makes takes the read and write rights of its folder on POSIX. A lock file that the user may only read serves for a
+/// shared lock. `removable` opens it so that its holder may remove it while others have it open.
+LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable);
+
+enum class LockTaking { Taken, Held, Refused };
+
+/// Does not wait: `Held` when another holder has it, `Refused` with the system's reason when the system refuses the
+/// lock itself. The lock lasts until the handle is closed or the process dies; two handles exclude each other also
 /// within one process.
-bool tryLock(Handle handle, bool exclusive);
+LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error);
+/// Lets go of the lock and keeps the handle.
+void unlock(Handle handle);
+/// Whether the folder's lock file is still the file of the handle, and not on its way out.
+bool isNamedLock(Handle handle, const std::filesystem::path& folder);
+/// Removes the lock file of the handle, which holds it alone. On Windows its name goes when its last handle is closed.
+void removeLock(Handle handle, const std::filesystem::path& folder);
 void closeLock(Handle handle);
 
 /// What stands under a name. A pipe is a FIFO or a socket; a link is, on Windows, also a junction.

@@ -17,9 +17,9 @@ QString onDisk(const QString& path) {
     return findPath(QFileInfo(path).absoluteFilePath());
 }
 
-void tryToRecover(Journal& journal, const QString& root) {
+void tryToRecover(Journal& journal, const QString& root, FolderLock::Folder kind) {
     try {
-        const FolderLock writing(root, FolderLock::Mode::Exclusive);
+        const FolderLock writing(root, FolderLock::Mode::Exclusive, kind);
         journal.recover();
     } catch (const Failure&) {
         // A reader that may not write reads the staged files; the next writer reports the failure.
@@ -28,18 +28,20 @@ void tryToRecover(Journal& journal, const QString& root) {
 
 }  // namespace
 
-Snapshot::Snapshot(const QString& root, FileSystem& files) : Snapshot(root, files, FolderLock::Mode::Shared) {}
+Snapshot::Snapshot(const QString& root, FileSystem& files, FolderLock::Folder kind)
+    : Snapshot(root, files, FolderLock::Mode::Shared, kind) {}
 
-Snapshot::Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode) : journal_(onDisk(root), files) {
-    lock_.emplace(onDisk(root), mode);
+Snapshot::Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode, FolderLock::Folder kind)
+    : journal_(onDisk(root), files) {
+    lock_.emplace(onDisk(root), mode, kind);
     if (!journal_.isInterrupted()) return;
     if (mode == FolderLock::Mode::Exclusive) {
         journal_.recover();
         return;
     }
     lock_.reset();
-    tryToRecover(journal_, onDisk(root));
-    lock_.emplace(onDisk(root), mode);
+    tryToRecover(journal_, onDisk(root), kind);
+    lock_.emplace(onDisk(root), mode, kind);
     for (FileChange& change : journal_.unfinishedChanges()) stage(std::move(change));
 }
 

@@ -14,7 +14,7 @@ namespace korvint {
 /// be gone before a dialog opens or a `Transaction` on the same root starts. Names match in any letter case.
 class Snapshot {
 public:
-    Snapshot(const QString& root, FileSystem& files);
+    Snapshot(const QString& root, FileSystem& files, FolderLock::Folder kind = FolderLock::Folder::Lasting);
     virtual ~Snapshot() = default;
 
     bool exists(const QString& path) const;
@@ -23,7 +23,7 @@ public:
     QStringList list(const QString& folder) const;
 
 protected:
-    Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode);
+    Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode, FolderLock::Folder kind);
 
     void stage(FileChange change);
     void commitStaged();
@@ -40,7 +40,8 @@ private:
 /// reaches the disk.
 class Transaction : public Snapshot {
 public:
-    Transaction(const QString& root, FileSystem& files) : Snapshot(root, files, FolderLock::Mode::Exclusive) {}
+    Transaction(const QString& root, FileSystem& files, FolderLock::Folder kind = FolderLock::Folder::Lasting)
+        : Snapshot(root, files, FolderLock::Mode::Exclusive, kind) {}
 
     /// An existing file keeps the letter case of its name; missing folders are made.
     void put(const QString& path, QByteArray bytes);

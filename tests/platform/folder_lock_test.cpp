@@ -1,0 +1,435 @@
+#include "platform/files/folder_lock.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#endif
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <thread>
+
+#include "platform/files/paths.h"
+#include "platform/files/transaction.h"
+#include "support/child.h"
+#include "support/test_files.h"
+#include "support/testing.h"
+
+namespace korvint {
+namespace {
+
+using Folder = FolderLock::Folder;
+using Mode = FolderLock::Mode;
+
+/// Every name in the folder, hidden ones too.
+QStringList listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+/// MARK FILE...: 40 commits to an exchange folder, each of which adds the mark to every file.
+const ChildTask addMarksInAnExchangeFolder("add-marks-in-an-exchange-folder", [](const QStringList& arguments) {
+    TestFiles files;
+    const QStringList paths = arguments.mid(1);
+    for (int i = 0; i < 40; ++i) {
+        Transaction transaction(folderOf(paths[0]), files, Folder::OneExchange);
+        for (const QString& path : paths) transaction.put(path, transaction.read(path) + arguments[0].toUtf8());
+        transaction.commit();
+    }
+});
+
+/// SIZE FILE...: reads the files of an exchange folder while others commit, until the first is SIZE bytes long; ends
+/// with 3 when they differ. It pauses between reads, as a person would: each read makes the lock file anew, which a
+/// Windows program under Wine opens much more slowly.
+const ChildTask readPairsInAnExchangeFolder("read-pairs-in-an-exchange-folder", [](const QStringList& arguments) {
+    TestFiles files;
+    const QStringList paths = arguments.mid(1);
+    for (const QDeadlineTimer deadline(120'000); !deadline.hasExpired(); QThread::msleep(5)) {
+        const Snapshot reader(folderOf(paths[0]), files, Folder::OneExchange);
+        const QByteArray first = reader.read(paths[0]);
+        for (const QString& path : paths) {
+            if (reader.read(path) != first) std::_Exit(3);
+        }
+        if (first.size() >= arguments[0].toInt()) return;
+    }
+    std::_Exit(4);
+});
+
+/// FOLDER N: writes two tables to an exchange folder, and the power is cut at the Nth file operation.
+const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList& arguments) {
+    TestFiles files;
+    files.cutPowerAt(arguments[1].toInt());
+    Transaction transaction(arguments[0], files, Folder::OneExchange);
+    for (const char* name : {"f0250105.dbf", "f0250101.dbf"}) transaction.put(joinPath(arguments[0], name), "new");
+    transaction.commit();
+});
+
+TEST(FolderLock, AnExchangeFolderKeepsNoLockFileAndALastingOneKeepsIt) {
+    for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
+        const QTemporaryDir dir;
+        const QStringList kept = kind == Folder::Lasting ? QStringList{"korvint.lock"} : QStringList{};
+        for (const Mode mode : {Mode::Shared, Mode::Exclusive}) {
+            { const FolderLock lock(dir.path(), mode, kind); }
+            EXPECT_EQ(listing(dir.path()), kept) << int(mode);
+        }
+        // Of two readers, the last one removes it.
+        std::optional<FolderLock> first(std::in_place, dir.path(), Mode::Shared, kind);
+        {
+            const FolderLock second(dir.path(), Mode::Shared, kind);
+            first.reset();
+            EXPECT_EQ(listing(dir.path()), QStringList{"korvint.lock"});
+        }
+        EXPECT_EQ(listing(dir.path()), kept);
+
+        TestFiles files;
+        {
+            Transaction transaction(dir.path(), files, kind);
+            transaction.put(dir.filePath("f0250101.dbf"), "table");
+            transaction.commit();
+        }
+        EXPECT_EQ(listing(dir.path()), QStringList{"f0250101.dbf"} + kept);
+    }
+}
+
+TEST(FolderLock, AWriterThatOpenedTheLockFileBeforeItsHolderRemovedItStillExcludesTheNext) {
+    // Another program's classic POSIX lock on the first byte of whatever the folder's lock file is now.
+    const char* probe = R"(import fcntl, os, sys
+lock = open(os.path.join(sys.argv[1], "korvint.lock"), "a+")
+try:
+    fcntl.lockf(lock, fcntl.LOCK_EX | fcntl.LOCK_NB, 1, 0, os.SEEK_SET)
+    print("free", end="")
+except OSError:
+    print("busy", end=""))";
+    const QTemporaryDir dir;
+    std::optional<FolderLock> holder(std::in_place, dir.path(), Mode::Exclusive, Folder::OneExchange);
+    std::atomic<bool> holds = false;
+    std::atomic<bool> done = false;
+    std::thread next([&] {
+        const FolderLock lock(dir.path(), Mode::Exclusive, Folder::OneExchange);
+        holds = true;
+        while (!done) QThread::msleep(1);
+    });
+    QThread::msleep(300);  // by now the next writer has opened the lock file and waits for its lock
+    ASSERT_FALSE(holds);
+    holder.reset();
+    for (const QDeadlineTimer deadline(10'000); !holds; QThread::msleep(1)) ASSERT_FALSE(deadline.hasExpired());
+    EXPECT_EQ(runPython(probe, {dir.path()}), "busy");
+    EXPECT_THAT(failureOf([&] { FolderLock(dir.path(), Mode::Shared, Folder::OneExchange); }),
+                HasSubstr("заняты другим рабочим местом"));
+    done = true;
+    next.join();
+    EXPECT_EQ(listing(dir.path()), QStringList{});
+}
+
+TEST(FolderLock, TwoWritersOfAnExchangeFolderLoseNothingAndAReaderSeesWholeCommits) {
+    const QTemporaryDir dir;
+    TestFiles files;
+    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
+    for (const QString& path : paths) writeFile(path, "");
+    const std::array writers = {addMarksInAnExchangeFolder.start(QStringList{"x"} + paths),
+                                addMarksInAnExchangeFolder.start(QStringList{"y"} + paths)};
+    for (int i = 0; i < 200; ++i) {
+        const Snapshot reader(dir.path(), files, Folder::OneExchange);
+        ASSERT_EQ(reader.read(paths[0]), reader.read(paths[1]));
+    }
+    for (const auto& child : writers) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
+    EXPECT_EQ(readFile(paths[0]).count('x'), 40);
+    EXPECT_EQ(readFile(paths[1]).count('y'), 40);
+    EXPECT_EQ(listing(dir.path()), QStringList({"a", "b"}));
+}
+
+TEST(FolderLock, ALinuxAndAWindowsWriterOfAnExchangeFolderLoseNothing) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a test of the Windows program beside the Linux one";
+#else
+    // Under Wine the name of a removed lock file stays until its last Windows handle is closed; on Linux it goes at
+    // once. The Linux test program of this file writes beside this one on a folder of the Z: drive.
+    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
+    ASSERT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
+        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
+    const QTemporaryDir dir;
+    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
+    for (const QString& path : paths) writeFile(path, "");
+    const auto windowsWriter = addMarksInAnExchangeFolder.start(QStringList{"x"} + paths);
+    const auto windowsReader = readPairsInAnExchangeFolder.start(QStringList{"80"} + paths);
+    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths[1]).size() == 0; QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
+    }
+    runTool("sh", QStringList{"-c", R"("$1" --child-task add-marks-in-an-exchange-folder y "$2" "$3" & writer=$!
+"$1" --child-task read-pairs-in-an-exchange-folder 80 "$2" "$3" && wait $writer)",
+                              "sh", linuxTests} +
+                      paths);
+    EXPECT_EQ(ChildTask::exitCodeOf(*windowsWriter), 0);
+    EXPECT_EQ(ChildTask::exitCodeOf(*windowsReader), 0);
+    for (const QString& path : paths) {
+        const QByteArray marks = readFile(path);
+        EXPECT_EQ(marks.count('x'), 40) << marks.toStdString();
+        EXPECT_EQ(marks.count('y'), 40) << marks.toStdString();
+    }
+    EXPECT_EQ(listing(dir.path()), QStringList({"a", "b"}));
+#endif
+}
+
+TEST(FolderLock, AnExportKilledAtAnyOperationComesBackWholeOrNotAtAllAndLeavesNothingElse) {
+    std::set<QStringList> outcomes;
+    for (int n = 1;; ++n) {
+        const QTemporaryDir dir;
+        writeFile(dir.filePath("f0250101.dbf"), "old");
+        const int exitCode = exportWithPowerCut.run({dir.path(), QString::number(n)});
+        TestFiles files;
+        const auto [table, isNew] = [&] {
+            const Snapshot next(dir.path(), files, Folder::OneExchange);
+            return std::pair{next.read(dir.filePath("f0250101.dbf")), next.exists(dir.filePath("f0250105.dbf"))};
+        }();
+        EXPECT_EQ(table, isNew ? "new" : "old") << "operation " << n;
+        if (exitCode != TestFiles::exitCodeOfPowerCut) {
+            EXPECT_EQ(exitCode, 0);
+            EXPECT_TRUE(isNew);
+            break;
+        }
+        outcomes.insert({QString::number(isNew)});
+        { const Transaction settled(dir.path(), files, Folder::OneExchange); }
+        const QStringList left = isNew ? QStringList{"f0250101.dbf", "f0250105.dbf"} : QStringList{"f0250101.dbf"};
+        EXPECT_EQ(listing(dir.path()), left) << "operation " << n;
+    }
+    EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST(FolderLock, ALockFileThatIsAFolderIsNamedAndNothingChanges) {
+    for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
+        const QTemporaryDir dir;
+        QDir(dir.path()).mkdir("korvint.lock");
+        writeFile(dir.filePath("old.dbf"), "old");
+        const auto before = filesUnder(dir.path());
+        TestFiles files;
+        EXPECT_THAT(failureOf([&] { Transaction(dir.path(), files, kind).put(dir.filePath("old.dbf"), "new"); }),
+                    AllOf(HasSubstr(shownPath(dir.filePath("korvint.lock")).toStdString()),
+                          Not(HasSubstr("недоступна для записи"))));
+        EXPECT_EQ(filesUnder(dir.path()), before);
+        EXPECT_EQ(listing(dir.path()), QStringList({"korvint.lock", "old.dbf"}));
+    }
+}
+
+#ifndef _WIN32
+
+constexpr gid_t staff = 23456;
+constexpr uid_t firstUser = 23457;
+constexpr uid_t secondUser = 23458;
+
+/// Drops to the user in the group `staff`, with the usual umask.
+void becomeUser(uid_t user) {
+    if (setgroups(1, &staff) != 0 || setgid(staff) != 0 || setuid(user) != 0) std::_Exit(2);
+    umask(022);
+}
+
+/// USER FOLDER: as this member of the group, replaces `period/old.dbf` and adds a new folder with a new table.
+const ChildTask changeAsAMember("change-as-a-member", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    TestFiles files;
+    Transaction transaction(arguments[1], files);
+    const QString period = joinPath(arguments[1], "period");
+    transaction.put(joinPath(period, "old.dbf"), transaction.read(joinPath(period, "old.dbf")) + arguments[0].toUtf8());
+    transaction.put(joinPath(arguments[1], arguments[0] + "/new.dbf"), "new");
+    transaction.commit();
+});
+
+mode_t modeOf(const QString& path) {
+    struct stat file {};
+    EXPECT_EQ(lstat(QFile::encodeName(path).constData(), &file), 0) << path.toStdString();
+    return file.st_mode & 07777;
+}
+
+/// A folder that the group may change, as an installation is shared.
+QString sharedFolder(const QTemporaryDir& dir) {
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString folder = dir.filePath("korv");
+    QDir().mkpath(joinPath(folder, "period"));
+    writeFile(joinPath(folder, "period/old.dbf"), "old");
+    runTool("chown", {"-R", QString("0:%1").arg(staff), folder});
+    runTool("chmod", {"-R", "g+w", folder});
+    runTool("chmod", {"2775", folder, joinPath(folder, "period")});
+    return folder;
+}
+
+TEST(FolderLock, EveryMemberOfTheGroupLocksAndChangesWhatAnotherMade) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
+    const QTemporaryDir dir;
+    const QString folder = sharedFolder(dir);
+    ASSERT_EQ(changeAsAMember.run({QString::number(firstUser), folder}), 0);
+    const QString made = joinPath(folder, QString::number(firstUser));
+    EXPECT_EQ(modeOf(joinPath(folder, "korvint.lock")), 0664);
+    EXPECT_EQ(modeOf(made), 02775);
+    EXPECT_EQ(modeOf(joinPath(made, "new.dbf")), 0664);
+
+    ASSERT_EQ(changeAsAMember.run({QString::number(secondUser), folder}), 0);
+    EXPECT_EQ(readFile(joinPath(folder, "period/old.dbf")), QString("old%1%2").arg(firstUser).arg(secondUser));
+    EXPECT_EQ(modeOf(joinPath(folder, "period/old.dbf")), 0664);
+}
+
+/// USER FOLDER: ends with 3 unless the change is refused with a message that names the lock file and its mend.
+const ChildTask refusedAsAMember("refused-as-a-member", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    TestFiles files;
+    const std::string refusal = failureOf([&] {
+        Transaction transaction(arguments[1], files);
+        transaction.put(joinPath(arguments[1], "period/old.dbf"), "new");
+        transaction.commit();
+    });
+    const std::string expected = "Нет права записи в файл блокировки " +
+                                 shownPath(joinPath(arguments[1], "korvint.lock")).toStdString() +
+                                 ". Разрешите запись в него всем пользователям папки.";
+    if (refusal != expected) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        std::_Exit(3);
+    }
+});
+
+TEST(FolderLock, ALockFileThatAMemberMayNotWriteIsNamedAndNothingChanges) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
+    const QTemporaryDir dir;
+    const QString folder = sharedFolder(dir);
+    writeFile(joinPath(folder, "korvint.lock"), "");
+    runTool("chown", {QString::number(firstUser), joinPath(folder, "korvint.lock")});
+    runTool("chmod", {"644", joinPath(folder, "korvint.lock")});
+    const auto before = filesUnder(folder);
+    EXPECT_EQ(refusedAsAMember.run({QString::number(secondUser), folder}), 0);
+    EXPECT_EQ(filesUnder(folder), before);
+}
+
+/// USER PROGRAM ARGUMENT...: runs the program as this member of the group.
+const ChildTask runAsAMember("run-as-a-member", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    std::vector<QByteArray> words;
+    for (const QString& argument : arguments.mid(1)) words.push_back(QFile::encodeName(argument));
+    std::vector<char*> argv;
+    for (QByteArray& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    std::_Exit(2);
+});
+
+int runSetupAsAMember(uid_t user, const QStringList& arguments, const QByteArray& password) {
+    const auto child =
+        runAsAMember.start(QStringList{QString::number(user), builtProgram("korvint-setup")} + arguments);
+    child->write(password);
+    child->closeWriteChannel();
+    return ChildTask::exitCodeOf(*child);
+}
+
+TEST(FolderLock, ASecondMemberChangesThePasswordOfAnInstallationThatTheFirstMade) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
+    const QTemporaryDir dir;
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString root = dir.filePath("shared");
+    QDir().mkpath(root);
+    runTool("chown", {QString("0:%1").arg(staff), root});
+    runTool("chmod", {"2775", root});
+    ASSERT_EQ(runSetupAsAMember(firstUser, {"new", root, "--variant", "0", "--period", "2026-1"}, "first\n"), 0);
+    const QString korv = joinPath(root, "korv");
+    EXPECT_EQ(modeOf(korv), 02775);
+    EXPECT_EQ(modeOf(joinPath(korv, "dbf")), 02775);
+    for (const char* file : {"korvint.lock", "korvint.ini", "dbf/korvint.lock", "dbf/f0250100.dbf"}) {
+        EXPECT_EQ(modeOf(joinPath(korv, file)), 0664) << file;
+    }
+    EXPECT_EQ(runSetupAsAMember(secondUser, {"password", root}, "second\n"), 0);
+}
+
+TEST(FolderLock, WhatIsMadeTakesTheRightsOfItsFolderWhateverTheUmask) {
+    // The folder's mode, and what a new folder and a new file in it get.
+    const std::tuple<mode_t, mode_t, mode_t> cases[] = {
+        {02775, 02775, 0664},
+        {0700, 0700, 0600},
+        {0755, 0755, 0644},
+        {01777, 0755, 0644},  // nobody may replace another's files, so nobody gets to write them either
+    };
+    const mode_t umaskBefore = umask(022);
+    for (const auto& [folderMode, madeFolder, madeFile] : cases) {
+        const QTemporaryDir dir;
+        chmod(QFile::encodeName(dir.path()).constData(), folderMode);
+        FileSystem files;
+        files.makeFolder(withClosingSeparator(dir.filePath("new")));
+        files.write(dir.filePath("new.dbf"), "new");
+        { const FolderLock lock(dir.path(), Mode::Exclusive); }
+        EXPECT_EQ(modeOf(dir.filePath("new")), madeFolder) << std::oct << folderMode;
+        EXPECT_EQ(modeOf(dir.filePath("new.dbf")), madeFile) << std::oct << folderMode;
+        EXPECT_EQ(modeOf(dir.filePath("korvint.lock")), madeFile) << std::oct << folderMode;
+    }
+    umask(umaskBefore);
+}
+
+TEST(FolderLock, ALockFileThatIsALinkIsRefusedAndWhatItNamesIsLeftAlone) {
+    const QTemporaryDir dir;
+    const QString outside = dir.filePath("outside");
+    writeFile(outside, "outside");
+    QFile::setPermissions(outside, QFile::ReadOwner | QFile::WriteOwner);
+    for (const QString& target : {dir.filePath("nowhere"), outside}) {
+        for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
+            for (const Mode mode : {Mode::Shared, Mode::Exclusive}) {
+                const QString folder = dir.filePath("folder");
+                QDir().mkpath(folder);
+                QFile::remove(joinPath(folder, "korvint.lock"));
+                QFile::link(target, joinPath(folder, "korvint.lock"));
+                EXPECT_THAT(
+                    failureOf([&] { FolderLock(folder, mode, kind); }),
+                    AllOf(HasSubstr("Файл блокировки " + shownPath(joinPath(folder, "korvint.lock")).toStdString()),
+                          HasSubstr("Ничего не изменено")))
+                    << target.toStdString();
+                EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere")));
+                EXPECT_EQ(readFile(outside), "outside");
+                EXPECT_EQ(modeOf(outside), 0600);
+                EXPECT_TRUE(QFileInfo(joinPath(folder, "korvint.lock")).isSymLink());
+            }
+        }
+    }
+}
+
+/// FOLDER: with a kernel that refuses every lock of an open file as out of locks, ends with 3 unless the lock is
+/// refused at once with the system's reason.
+const ChildTask lockWithoutLocks("lock-without-locks", [](const QStringList& arguments) {
+    // fcntl(_, F_OFD_SETLK, _) fails with ENOLCK, as on a network mount without its lock service.
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fcntl, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[1])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, F_OFD_SETLK, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOLCK),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0) {
+        std::_Exit(2);
+    }
+    QElapsedTimer waited;
+    waited.start();
+    const std::string failure = failureOf([&] { FolderLock(arguments[0], Mode::Exclusive); });
+    const std::string expected = "Система не дает заблокировать файл " +
+                                 shownPath(joinPath(arguments[0], "korvint.lock")).toStdString() + " (" +
+                                 std::strerror(ENOLCK) + ")";
+    if (failure.find(expected) != 0 || failure.find("заняты") != std::string::npos || waited.elapsed() > 1'000) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        std::_Exit(3);
+    }
+});
+
+TEST(FolderLock, ALockThatTheSystemRefusesIsNamedAtOnce) {
+    const QTemporaryDir dir;
+    EXPECT_EQ(lockWithoutLocks.run({dir.path()}), 0);
+}
+
+#endif
+
+}  // namespace
+}  // namespace korvint
