@@ -114,11 +114,6 @@ TEST_F(WholeWay, ExportImportPublicationAndMerge) {
     EXPECT_THAT(filesIn(folder), ElementsAre("f24215.zip"));
 }
 
-/// Every name in the folder, hidden ones too.
-QStringList listing(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 TEST_F(WholeWay, EachExchangeLeavesInTheFolderThatTheUserNamedOnlyWhatItWrote) {
     send(1000);
     QStringList set;

@@ -35,11 +35,6 @@ namespace {
 using Folder = FolderLock::Folder;
 using Mode = FolderLock::Mode;
 
-/// Every name in the folder, hidden ones too.
-QStringList listing(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 /// MARK FILE...: 40 commits to an exchange folder, each of which adds the mark to every file.
 const ChildTask addMarksInAnExchangeFolder("add-marks-in-an-exchange-folder", [](const QStringList& arguments) {
     TestFiles files;

@@ -405,10 +405,12 @@ auto stageInstead(const std::function<void(const QString& path)>& make) {
 
 /// Whether another writer could take the folder's lock now.
 bool aSecondWriterGetsIn(const QString& folder) {
-    const system_calls::Handle handle = system_calls::openLock(QFileInfo(folder).filesystemFilePath(), true);
-    if (handle == system_calls::noHandle) return false;
-    const bool locked = system_calls::tryLock(handle, true);
-    system_calls::closeLock(handle);
+    const system_calls::LockOpening opening =
+        system_calls::openLock(QFileInfo(folder).filesystemFilePath(), true, false);
+    if (opening.handle == system_calls::noHandle) return false;
+    std::error_code error;
+    const bool locked = system_calls::tryLock(opening.handle, true, error) == system_calls::LockTaking::Taken;
+    system_calls::closeLock(opening.handle);
     return locked;
 }
 

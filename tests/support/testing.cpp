@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +33,10 @@ void patchFile(const QString& path, const QByteArray& from, const QByteArray& to
     QByteArray bytes = readFile(path);
     ASSERT_TRUE(bytes.contains(from)) << from.toStdString();
     writeFile(path, bytes.replace(bytes.indexOf(from), from.size(), to));
+}
+
+QStringList listing(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 std::map<QString, QString> filesUnder(const QString& root) {

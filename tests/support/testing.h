@@ -47,6 +47,8 @@ void writeFile(const QString& path, const QByteArray& bytes);
 void patchFile(const QString& path, const QByteArray& from, const QByteArray& to);
 /// The size and digest of every file and the name of every folder under the root, to tell whether anything changed.
 std::map<QString, QString> filesUnder(const QString& root);
+/// Every name directly in the folder, hidden ones and the lock file too.
+QStringList listing(const QString& folder);
 
 /// The program's output; the test fails unless it ends with `exitCode`.
 QString runTool(const QString& program, const QStringList& arguments, const QByteArray& input = {}, int exitCode = 0);
