@@ -152,28 +152,9 @@ TEST(FolderLock, ALinuxAndAWindowsWriterOfAnExchangeFolderLoseNothing) {
 #else
     // Under Wine the name of a removed lock file stays until its last Windows handle is closed; on Linux it goes at
     // once. The Linux test program of this file writes beside this one on a folder of the Z: drive.
-    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
-    ASSERT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
-        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
     const QTemporaryDir dir;
-    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
-    for (const QString& path : paths) writeFile(path, "");
-    const auto windowsWriter = addMarksInAnExchangeFolder.start(QStringList{"x"} + paths);
-    const auto windowsReader = readPairsInAnExchangeFolder.start(QStringList{"80"} + paths);
-    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths[1]).size() == 0; QThread::msleep(1)) {
-        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
-    }
-    runTool("sh", QStringList{"-c", R"("$1" --child-task add-marks-in-an-exchange-folder y "$2" "$3" & writer=$!
-"$1" --child-task read-pairs-in-an-exchange-folder 80 "$2" "$3" && wait $writer)",
-                              "sh", linuxTests} +
-                      paths);
-    EXPECT_EQ(ChildTask::exitCodeOf(*windowsWriter), 0);
-    EXPECT_EQ(ChildTask::exitCodeOf(*windowsReader), 0);
-    for (const QString& path : paths) {
-        const QByteArray marks = readFile(path);
-        EXPECT_EQ(marks.count('x'), 40) << marks.toStdString();
-        EXPECT_EQ(marks.count('y'), 40) << marks.toStdString();
-    }
+    ChildTask::expectWindowsAndLinuxLoseNothing(addMarksInAnExchangeFolder, readPairsInAnExchangeFolder,
+                                                {dir.filePath("a"), dir.filePath("b")});
     EXPECT_EQ(listing(dir.path()), QStringList({"a", "b"}));
 #endif
 }

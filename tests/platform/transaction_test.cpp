@@ -293,30 +293,8 @@ TEST(Transaction, ALinuxAndAWindowsWriterLoseNothing) {
     GTEST_SKIP() << "a test of the Windows program beside the Linux one";
 #else
     // The Linux test program of this file, whose own writer meets this one's on a folder of the Z: drive.
-    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
-    ASSERT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
-        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
     const QTemporaryDir dir;
-    const QStringList paths = {dir.filePath("a"), dir.filePath("b")};
-    for (const QString& path : paths) writeFile(path, "");
-    // Each side runs a writer and a reader, which reads until both writers are done. The Linux ones start once the
-    // Windows writer, which starts much more slowly, has made its first commit.
-    const auto windowsWriter = addMarks.start(QStringList{"x"} + paths);
-    const auto windowsReader = readPairs.start(QStringList{"80"} + paths);
-    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths[1]).size() == 0; QThread::msleep(1)) {
-        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
-    }
-    runTool("sh", QStringList{"-c", R"("$1" --child-task add-marks y "$2" "$3" & writer=$!
-"$1" --child-task read-pairs 80 "$2" "$3" && wait $writer)",
-                              "sh", linuxTests} +
-                      paths);
-    EXPECT_EQ(ChildTask::exitCodeOf(*windowsWriter), 0);
-    EXPECT_EQ(ChildTask::exitCodeOf(*windowsReader), 0);
-    for (const QString& path : paths) {
-        const QByteArray marks = readFile(path);
-        EXPECT_EQ(marks.count('x'), 40) << marks.toStdString();
-        EXPECT_EQ(marks.count('y'), 40) << marks.toStdString();
-    }
+    ChildTask::expectWindowsAndLinuxLoseNothing(addMarks, readPairs, {dir.filePath("a"), dir.filePath("b")});
 #endif
 }
 

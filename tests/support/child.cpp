@@ -1,6 +1,10 @@
 #include "support/child.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -10,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "platform/files/paths.h"
 #include "support/testing.h"
 
 namespace korvint {
@@ -38,6 +43,32 @@ std::unique_ptr<QProcess> ChildTask::start(const QStringList& arguments) const {
 int ChildTask::exitCodeOf(QProcess& child) {
     const bool ended = child.waitForFinished(300'000) && child.exitStatus() == QProcess::NormalExit;
     return ended ? child.exitCode() : -1;
+}
+
+void ChildTask::expectWindowsAndLinuxLoseNothing(const ChildTask& writer, const ChildTask& reader,
+                                                 const QStringList& paths) {
+    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
+    ASSERT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
+        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
+    for (const QString& path : paths) writeFile(path, "");
+    // The Linux pair starts once the Windows writer, which starts much more slowly, has made its first commit.
+    const auto windowsWriter = writer.start(QStringList{"x"} + paths);
+    const auto windowsReader = reader.start(QStringList{"80"} + paths);
+    for (const QDeadlineTimer deadline(60'000); QFileInfo(paths.back()).size() == 0; QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the Windows writer made no commit";
+    }
+    const char* script = R"(program=$1 writer=$2 reader=$3
+shift 3
+"$program" --child-task "$writer" y "$@" & writing=$!
+"$program" --child-task "$reader" 80 "$@" && wait $writing)";
+    runTool("sh", QStringList{"-c", script, "sh", linuxTests, writer.name_, reader.name_} + paths);
+    EXPECT_EQ(exitCodeOf(*windowsWriter), 0);
+    EXPECT_EQ(exitCodeOf(*windowsReader), 0);
+    for (const QString& path : paths) {
+        const QByteArray marks = readFile(path);
+        EXPECT_EQ(marks.count('x'), 40) << marks.toStdString();
+        EXPECT_EQ(marks.count('y'), 40) << marks.toStdString();
+    }
 }
 
 std::optional<int> ChildTask::runIfChild() {

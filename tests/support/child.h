@@ -25,6 +25,13 @@ public:
 
     static int exitCodeOf(QProcess& child);
 
+    /// On Windows: this program's writer and reader of the files, and those of the Linux test program that
+    /// KORVINT_LINUX_TESTS names, work on them side by side through the Z: drive. Each writer is to add its mark, "x"
+    /// or "y", 40 times to every file; each reader reads until a file is 80 bytes long. Fails the test when a child
+    /// fails or a mark is lost.
+    static void expectWindowsAndLinuxLoseNothing(const ChildTask& writer, const ChildTask& reader,
+                                                 const QStringList& paths);
+
     /// In `main`, once the application is made: when the command line names a task, does it and gives the exit code.
     static std::optional<int> runIfChild();
 
