@@ -360,13 +360,25 @@ TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
 
 using Tree = std::map<QString, QString>;
 
-/// Lines of a record planted in the scene's folder B1 beside a staged copy of two.dbf, and what else stands there.
+/// Who meets a planted case first: a reader, as every operation is first, or a writer.
+enum class Meets { Reader, Writer };
+
+/// A case planted in the scene's folder B1: the lines of a record beside a staged copy of two.dbf (neither when there
+/// are no lines), and what else stands there.
 struct PlantedRecord {
     std::string_view lines;
     std::function<void(const QString& folder)> setUp = {};
     const char* record = nullptr;  // either kind when none
-    /// How the tree changes when the record is carried out; none when it is refused.
+    /// How the tree changes; unchanged when none.
     std::function<void(Tree& tree)> outcome = {};
+    /// What the failure of the first access, and of every later one, holds. When none: a refusal of the record
+    /// without an outcome, and no failure with one.
+    std::vector<std::string> says = {};
+    Meets meets = Meets::Writer;
+    FolderLock::Folder kind = FolderLock::Folder::Lasting;
+    /// Once the accesses are over, whatever they did: a check of what the tree does not show, or the undoing of what
+    /// the scene's folder could not otherwise be removed with.
+    std::function<void(const QString& folder)> after = {};
 };
 
 auto makeFolderWithAFile(const char* name) {
@@ -392,34 +404,62 @@ bool aSecondWriterGetsIn(const QString& folder) {
     return locked;
 }
 
-/// Each plant is refused with nothing of it done, or carried out whole. Either way no table is lost, and whoever holds
-/// the folder keeps every other writer out.
+/// The failure of an access of the folder as the plant says; a writer's commits nothing of its own.
+std::string failureOfAccess(const PlantedRecord& plant, Meets meets, const QString& folder, FileSystem& files) {
+    return failureOf([&] {
+        if (meets == Meets::Reader) {
+            const Snapshot reader(folder, files, plant.kind);
+        } else {
+            Transaction(folder, files, plant.kind).commit();
+        }
+    });
+}
+
+/// One planted case with a record of this kind, or without any.
+void expectPlanted(const PlantedRecord& plant, const char* record) {
+    std::string row =
+        (plant.lines.empty() ? std::string("no record") : record) + std::string(": ") + std::string(plant.lines);
+    std::replace_if(
+        row.begin(), row.end(), [](char c) { return c >= 0 && c < ' '; }, '|');
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    if (!plant.lines.empty()) {
+        writeFile(joinPath(folder, record), QByteArray(plant.lines.data(), qsizetype(plant.lines.size())));
+        writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
+    }
+    if (plant.setUp) plant.setUp(folder);
+    // The scene holds B1 and what stands beside it, so the tree shows what changed outside the folder too.
+    Tree expected = filesUnder(scene.dir.path());
+    if (plant.outcome) plant.outcome(expected);
+    std::vector<std::string> says = plant.says;
+    if (says.empty() && !plant.outcome) says = {record, "Ничего не изменено"};
+
+    const std::string failure = failureOfAccess(plant, plant.meets, folder, scene.files);
+    const auto expectSaid = [&](const std::string& failure, const char* access) {
+        if (says.empty()) {
+            EXPECT_EQ(failure, "") << access << " of " << row;
+        } else {
+            for (const std::string& part : says) EXPECT_THAT(failure, HasSubstr(part)) << access << " of " << row;
+        }
+    };
+    expectSaid(failure, "the first access");
+    EXPECT_EQ(filesUnder(scene.dir.path()), expected) << row;
+    if (!plant.lines.empty()) {
+        const FolderLock holder(folder, FolderLock::Mode::Exclusive, plant.kind);
+        EXPECT_FALSE(aSecondWriterGetsIn(folder)) << row;
+    }
+    if (plant.after) plant.after(folder);
+}
+
+/// Each plant is refused with nothing of it done, carried out whole, or stopped where the system refuses a step, and
+/// says so to every access while its record stands. Either way no table is lost, nothing outside the folder changes,
+/// and whoever holds the folder keeps every other writer out.
 void expectWholeOrRefused(const std::vector<PlantedRecord>& plants) {
     for (const PlantedRecord& plant : plants) {
         for (const char* record : {"korvint.commit", "korvint.plan"}) {
             if (plant.record && plant.record != std::string_view(record)) continue;
-            std::string row = record + std::string(": ") + std::string(plant.lines);
-            std::replace_if(
-                row.begin(), row.end(), [](char c) { return c >= 0 && c < ' '; }, '|');
-            Scene scene;
-            const QString folder = scene.dir.filePath("B1");
-            writeFile(joinPath(folder, record), QByteArray(plant.lines.data(), qsizetype(plant.lines.size())));
-            writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
-            if (plant.setUp) plant.setUp(folder);
-            Tree expected = filesUnder(scene.dir.path());
-            if (plant.outcome) plant.outcome(expected);
-
-            std::optional<Transaction> access;
-            const std::string failure = failureOf([&] { access.emplace(folder, scene.files); });
-            if (plant.outcome) {
-                EXPECT_EQ(failure, "") << row;
-            } else {
-                EXPECT_THAT(failure, AllOf(HasSubstr(record), HasSubstr("Ничего не изменено"))) << row;
-            }
-            EXPECT_EQ(filesUnder(scene.dir.path()), expected) << row;
-            std::optional<FolderLock> holder;
-            if (!access) holder.emplace(folder, FolderLock::Mode::Exclusive);
-            EXPECT_FALSE(aSecondWriterGetsIn(folder)) << row;
+            expectPlanted(plant, record);
+            if (plant.lines.empty()) break;
         }
     }
 }
