@@ -472,6 +472,17 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
         tree.erase("B1/korvint.plan");
         tree.erase("B1/two.dbf.korvint-new");
     };
+    const auto hidden = [](const QString& path) { writeFile(path, "a hidden file"); };
+    const auto dangling = [](const QString& path) { runTool("ln", {"-s", "nowhere", path}); };
+    const auto socket = [](const QString& path) {
+        runPython("import socket, sys\nsocket.socket(socket.AF_UNIX).bind(sys.argv[1])", {path});
+    };
+    const auto holdingOnly = [](const char* path, const std::function<void(const QString& path)>& make) {
+        return [path, make](const QString& b1) {
+            QDir(b1).mkpath(folderOf(joinPath(b1, path)));
+            make(joinPath(b1, path));
+        };
+    };
     std::vector<PlantedRecord> plants = {
         // A folder to make where a table stands, which the undo of a plan would take for an empty folder.
         {"dtwo.dbf\n"},
@@ -497,6 +508,13 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
              makeFolderWithAFile("sub")(b1);
              writeFile(joinPath(b1, "sub.korvint-new"), "staged inside");
          }},
+        // A folder to remove, or one that a plan made, which holds only what a plain listing passes over.
+        {"-ONE.DBF\n-hidden\n", holdingOnly("hidden/.x", hidden)},
+        {"-ONE.DBF\n-fifo\n", holdingOnly("fifo/x", fifo)},
+        {"-ONE.DBF\n-dangling\n", holdingOnly("dangling/x", dangling)},
+        {"-ONE.DBF\n-socket\n", holdingOnly("socket/x", socket)},
+        {"dhidden\n+two.dbf\n", holdingOnly("hidden/.x", hidden), "korvint.plan", discarded},
+        {"ddangling\n+two.dbf\n", holdingOnly("dangling/x", dangling), "korvint.plan", discarded},
         // A step of no known kind.
         {"+two.dbf\n*ONE.DBF\n"},
         // A staged file that is no plain file.

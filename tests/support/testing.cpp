@@ -41,7 +41,8 @@ QStringList listing(const QString& folder) {
 
 std::map<QString, QString> filesUnder(const QString& root) {
     std::map<QString, QString> files;
-    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry = entries.nextFileInfo();
         if (entry.fileName() == "korvint.lock") continue;  // the file of a folder's lock, left by any access

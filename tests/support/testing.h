@@ -45,7 +45,8 @@ std::string failureOf(const std::function<void()>& action);
 void writeFile(const QString& path, const QByteArray& bytes);
 /// Overwrites the first occurrence of `from` in the file.
 void patchFile(const QString& path, const QByteArray& from, const QByteArray& to);
-/// The size and digest of every file and the name of every folder under the root, to tell whether anything changed.
+/// The size and digest of every plain file and the name of every other entry under the root, hidden and special ones
+/// included, to tell whether anything changed.
 std::map<QString, QString> filesUnder(const QString& root);
 /// Every name directly in the folder, hidden ones and the lock file too.
 QStringList listing(const QString& folder);
