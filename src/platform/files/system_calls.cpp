@@ -377,6 +377,14 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
 
 namespace {
 
+FileKind kindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::Plain;
+    if (S_ISDIR(mode)) return FileKind::Folder;
+    if (S_ISLNK(mode)) return FileKind::Link;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
+    return FileKind::Device;
+}
+
 LockOpening refused(LockRefusal refusal) {
     return {noHandle, refusal, lastError()};
 }
@@ -384,6 +392,33 @@ LockOpening refused(LockRefusal refusal) {
 /// O_NONBLOCK: a FIFO under the name must not stop the opening.
 int openExisting(const std::filesystem::path& path, int access) {
     return ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+/// Why the lock file that stands under the name did not open. What is no plain file is named by its kind, whatever
+/// the opening said of it: a link gives ELOOP, a folder EISDIR and a socket ENXIO.
+LockOpening whyNotOpened(const std::filesystem::path& path) {
+    const std::error_code error = lastError();
+    if (error.value() == EROFS) return {noHandle, LockRefusal::Folder, error};
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0) {
+        return {noHandle, errno == ENOENT ? LockRefusal::Vanishing : LockRefusal::File, error};
+    }
+    if (!S_ISREG(found.st_mode)) return {noHandle, LockRefusal::NotAFile, error, kindOfMode(found.st_mode)};
+    return {noHandle, LockRefusal::File, error};
+}
+
+LockOpening openExistingLock(const std::filesystem::path& path, bool exclusive) {
+    int file = openExisting(path, O_RDWR);
+    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && !exclusive) {
+        file = openExisting(path, O_RDONLY);
+    }
+    if (file < 0) return whyNotOpened(path);
+    struct stat opened {};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(file);
+        return {noHandle, LockRefusal::NotAFile, {}, kindOfMode(opened.st_mode)};
+    }
+    return {file};
 }
 
 }  // namespace
@@ -396,21 +431,7 @@ LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool /
         return {file};
     }
     if (errno != EEXIST) return refused(LockRefusal::Folder);
-    file = openExisting(path, O_RDWR);
-    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && !exclusive) {
-        file = openExisting(path, O_RDONLY);
-    }
-    if (file < 0) {
-        if (errno == ENOENT) return refused(LockRefusal::Vanishing);
-        // With O_NOFOLLOW a link fails with ELOOP; a FIFO or device opens and is refused below.
-        return refused(errno == ELOOP ? LockRefusal::NotAFile : LockRefusal::File);
-    }
-    struct stat opened {};
-    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(file);
-        return {noHandle, LockRefusal::NotAFile, {}};
-    }
-    return {file};
+    return openExistingLock(path, exclusive);
 }
 
 namespace {
@@ -454,18 +475,6 @@ void closeLock(Handle handle) {
     unlock(handle);  // a child that is just starting shares the descriptor until it runs its program
     ::close(static_cast<int>(handle));
 }
-
-namespace {
-
-FileKind kindOfMode(mode_t mode) {
-    if (S_ISREG(mode)) return FileKind::Plain;
-    if (S_ISDIR(mode)) return FileKind::Folder;
-    if (S_ISLNK(mode)) return FileKind::Link;
-    if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
-    return FileKind::Device;
-}
-
-}  // namespace
 
 FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     struct stat file {};
