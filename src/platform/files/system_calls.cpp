@@ -213,8 +213,8 @@ LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive
     }
     const HANDLE file = openLockFile(path, GENERIC_READ, OPEN_EXISTING, removable);
     if (file != INVALID_HANDLE_VALUE) return checked(file, folder);
-    const DWORD gone = GetLastError();
-    const bool isGone = gone == ERROR_FILE_NOT_FOUND || lastStatus() == deletePending;
+    // It may have gone since it was looked at, as on Linux.
+    const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND || lastStatus() == deletePending;
     return {noHandle, isGone ? LockRefusal::Vanishing : LockRefusal::File, error};
 }
 
@@ -230,7 +230,11 @@ LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool r
         if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
             file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, removable);
             if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
-            if (file == INVALID_HANDLE_VALUE) return {noHandle, LockRefusal::Folder, lastError()};
+            if (file == INVALID_HANDLE_VALUE) {
+                const std::error_code error = lastError();
+                const bool isPending = lastStatus() == deletePending;  // made and removed since
+                return {noHandle, isPending ? LockRefusal::Vanishing : LockRefusal::Folder, error};
+            }
         }
         return file == INVALID_HANDLE_VALUE ? openExistingLock(folder, exclusive, removable) : checked(file, folder);
     }
