@@ -166,15 +166,21 @@ HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creat
                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
+bool isDeletePending(HANDLE file) {
+    FILE_STANDARD_INFO standard;
+    return GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) && standard.DeletePending;
+}
+
 /// The opened lock file, unless it is no plain file or no file of its own name.
 LockOpening checked(HANDLE file, const std::filesystem::path& folder) {
-    FileKind kind = kindOfHandle(file);
-    if (kind == FileKind::Plain && !isOpenedByItsName(file, folder)) kind = FileKind::Link;
-    if (kind == FileKind::Plain) return {reinterpret_cast<Handle>(file)};
+    const FileKind kind = kindOfHandle(file);
+    if (kind == FileKind::Plain && isOpenedByItsName(file, folder)) return {reinterpret_cast<Handle>(file)};
+    // Under Wine a file that a Linux program has removed since tells nothing of itself; on Windows one that its last
+    // holder removes takes another name on its way out.
+    const bool isVanishing = kind == FileKind::Unknown || (kind == FileKind::Plain && isDeletePending(file));
     CloseHandle(file);
-    // Under Wine a file that a Linux program has removed since tells nothing of itself.
-    if (kind == FileKind::Unknown) return {noHandle, LockRefusal::Vanishing, {}};
-    return {noHandle, LockRefusal::NotAFile, {}, kind};
+    if (isVanishing) return {noHandle, LockRefusal::Vanishing, {}};
+    return {noHandle, LockRefusal::NotAFile, {}, kind == FileKind::Plain ? FileKind::Link : kind};
 }
 
 /// Whether the folder is on a medium that may only be read.
@@ -187,8 +193,9 @@ bool isReadOnlyMedium(const std::filesystem::path& folder, std::error_code error
            (flags & FILE_READ_ONLY_VOLUME);
 }
 
-/// Why the lock file that stands under the name does not open for reading and writing; a reader opens one that it
-/// may only read. Wine gives a socket ERROR_NO_SUCH_DEVICE and a loop of links ERROR_CANT_RESOLVE_FILENAME.
+/// Why the lock file that stands under the name did not open for reading and writing, asked at once after that
+/// opening failed; a reader opens one that it may only read. Wine gives a socket ERROR_NO_SUCH_DEVICE and a loop of
+/// links ERROR_CANT_RESOLVE_FILENAME.
 LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
     const std::error_code error = lastError();
     // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a file
