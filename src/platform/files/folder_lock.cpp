@@ -38,15 +38,30 @@ QString reasonOf(std::error_code error) {
     throw Failure("Папка " + shownPath(folder) + " недоступна. Проверьте путь и права доступа.");
 }
 
+QString nameOf(system_calls::FileKind kind) {
+    switch (kind) {
+        case system_calls::FileKind::Link: return "ссылка";
+        case system_calls::FileKind::Folder: return "папка";
+        case system_calls::FileKind::Pipe: return "канал или сокет";
+        case system_calls::FileKind::Device: return "устройство";
+        default: return "ссылка или особый файл";
+    }
+}
+
 /// Fails for a lock file that cannot be used; returns when there is none and none can be made, where a reader reads
 /// without a lock.
 void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::LockOpening& opening) {
     switch (opening.refusal) {
         case LockRefusal::NotAFile:
-            throw Failure("Файл блокировки " + lockPath(folder) +
-                          " не является обычным файлом: это ссылка или особый файл. Ничего не изменено. Удалите " +
-                          "файл " + lockPath(folder) + " и повторите действие.");
+            throw Failure("Файл блокировки " + lockPath(folder) + " не является обычным файлом: это " +
+                          nameOf(opening.kind) + ". Ничего не изменено. Удалите " + lockPath(folder) +
+                          " и повторите действие.");
         case LockRefusal::File:
+            // What the folder allows does not matter to a reader, who needs only to read the lock file.
+            if (mode == FolderLock::Mode::Shared) {
+                throw Failure("Нет права чтения файла блокировки " + lockPath(folder) +
+                              ". Разрешите чтение и запись в него всем пользователям папки.");
+            }
             if (!QFileInfo(folder).isWritable()) failAsUnreachable(folder);
             throw Failure("Нет права записи в файл блокировки " + lockPath(folder) +
                           ". Разрешите запись в него всем пользователям папки.");

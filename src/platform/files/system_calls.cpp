@@ -108,6 +108,7 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
 namespace {
 
 constexpr LONG deletePending = static_cast<LONG>(0xC0000056);
+constexpr int noSuchDevice = 433;  // ERROR_NO_SUCH_DEVICE, which MinGW's headers lack
 
 /// The NT status that the last failed call left, which tells more than its Win32 error.
 LONG lastStatus() {
@@ -117,6 +118,47 @@ LONG lastStatus() {
     return status ? status() : 0;
 }
 
+/// What an open handle is: the system's own device or pipe, or a file or folder of a disk.
+FileKind kindOfHandle(HANDLE file) {
+    const DWORD type = GetFileType(file);
+    if (type == FILE_TYPE_PIPE) return FileKind::Pipe;
+    if (type == FILE_TYPE_CHAR) return FileKind::Device;
+    if (type != FILE_TYPE_DISK) return FileKind::Unknown;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information)) return FileKind::Unknown;
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileKind::Link;
+    return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
+}
+
+/// The full name of what the handle opened; empty when the system does not say.
+std::wstring finalName(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0);
+        if (size == 0) return {};
+        if (size < name.size()) return name.substr(0, size);
+        name.resize(size);
+    }
+}
+
+/// Whether the handle opened the folder's lock file itself. Wine shows a Unix link to a file as that file, and
+/// follows it even with FILE_FLAG_OPEN_REPARSE_POINT; but it names a handle by what it opened, the link's target.
+/// Where the system names neither, a link is known by its reparse point alone.
+bool isOpenedByItsName(HANDLE file, const std::filesystem::path& folder) {
+    const HANDLE named =
+        CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return true;
+    std::wstring expected = finalName(named);
+    CloseHandle(named);
+    const std::wstring opened = finalName(file);
+    if (expected.empty() || opened.empty()) return true;
+    if (expected.back() != L'\\') expected += L'\\';
+    expected += std::filesystem::path(lockFile).wstring();
+    return CompareStringOrdinal(opened.data(), static_cast<int>(opened.size()), expected.data(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
 /// Without FILE_FLAG_OPEN_REPARSE_POINT a symbolic link would be followed, and its target made.
 HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creation, bool removable) {
     const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (removable ? FILE_SHARE_DELETE : 0);
@@ -124,37 +166,86 @@ HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creat
                        FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
+bool isDeletePending(HANDLE file) {
+    FILE_STANDARD_INFO standard;
+    return GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) && standard.DeletePending;
+}
+
+/// The opened lock file, unless it is no plain file or no file of its own name.
+LockOpening checked(HANDLE file, const std::filesystem::path& folder) {
+    const FileKind kind = kindOfHandle(file);
+    if (kind == FileKind::Plain && isOpenedByItsName(file, folder)) return {reinterpret_cast<Handle>(file)};
+    // Under Wine a file that a Linux program has removed since tells nothing of itself; on Windows one that its last
+    // holder removes takes another name on its way out.
+    const bool isVanishing = kind == FileKind::Unknown || (kind == FileKind::Plain && isDeletePending(file));
+    CloseHandle(file);
+    if (isVanishing) return {noHandle, LockRefusal::Vanishing, {}};
+    return {noHandle, LockRefusal::NotAFile, {}, kind == FileKind::Plain ? FileKind::Link : kind};
+}
+
+/// Whether the folder is on a medium that may only be read.
+bool isReadOnlyMedium(const std::filesystem::path& folder, std::error_code error) {
+    if (error.value() == ERROR_WRITE_PROTECT) return true;
+    wchar_t volume[MAX_PATH + 1];
+    DWORD flags = 0;
+    return error.value() == ERROR_ACCESS_DENIED && GetVolumePathNameW(folder.c_str(), volume, MAX_PATH + 1) &&
+           GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+           (flags & FILE_READ_ONLY_VOLUME);
+}
+
+/// Why the lock file that stands under the name did not open for reading and writing, asked at once after that
+/// opening failed; a reader opens one that it may only read. Wine gives a socket ERROR_NO_SUCH_DEVICE and a loop of
+/// links ERROR_CANT_RESOLVE_FILENAME.
+LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
+    const std::error_code error = lastError();
+    // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a file
+    // that another holder opened without leave to remove it.
+    if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION) {
+        return {noHandle, LockRefusal::Vanishing, error};
+    }
+    if (error.value() == ERROR_PATH_NOT_FOUND) return {noHandle, LockRefusal::Folder, error};
+    if (error.value() == ERROR_CANT_RESOLVE_FILENAME) return {noHandle, LockRefusal::NotAFile, error, FileKind::Link};
+    if (error.value() == noSuchDevice) return {noHandle, LockRefusal::NotAFile, error, FileKind::Pipe};
+    const std::filesystem::path path = folder / lockFile;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Wine tells nothing of a special file but that it is there.
+        const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND;
+        return {noHandle, isGone ? LockRefusal::Vanishing : LockRefusal::NotAFile, error};
+    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return {noHandle, LockRefusal::NotAFile, error, FileKind::Link};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {noHandle, LockRefusal::NotAFile, error, FileKind::Folder};
+    if (exclusive) {
+        return {noHandle, isReadOnlyMedium(folder, error) ? LockRefusal::Folder : LockRefusal::File, error};
+    }
+    const HANDLE file = openLockFile(path, GENERIC_READ, OPEN_EXISTING, removable);
+    if (file != INVALID_HANDLE_VALUE) return checked(file, folder);
+    // It may have gone since it was looked at, as on Linux.
+    const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND || lastStatus() == deletePending;
+    return {noHandle, isGone ? LockRefusal::Vanishing : LockRefusal::File, error};
+}
+
 }  // namespace
 
 LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
     const std::filesystem::path path = folder / lockFile;
-    // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too.
-    HANDLE file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, OPEN_ALWAYS, removable);
-    if (file == INVALID_HANDLE_VALUE) {
-        const std::error_code error = lastError();
-        // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a
-        // file that another holder opened without leave to remove it.
-        if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION) {
-            return {noHandle, LockRefusal::Vanishing, error};
+    // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too. A new one is made only
+    // where nothing stands: Wine shows a link that leads nowhere as no file, and would make its target. Such a link
+    // neither opens nor can be made; a lock file that other holders make and remove meanwhile soon does one of both.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HANDLE file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, removable);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+            file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, removable);
+            if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+            if (file == INVALID_HANDLE_VALUE) {
+                const std::error_code error = lastError();
+                const bool isPending = lastStatus() == deletePending;  // made and removed since
+                return {noHandle, isPending ? LockRefusal::Vanishing : LockRefusal::Folder, error};
+            }
         }
-        const DWORD attributes = GetFileAttributesW(path.c_str());
-        if (attributes == INVALID_FILE_ATTRIBUTES) return {noHandle, LockRefusal::Folder, error};
-        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return {noHandle, LockRefusal::NotAFile, error};
-        if (!exclusive) file = openLockFile(path, GENERIC_READ, OPEN_EXISTING, removable);
-        if (file == INVALID_HANDLE_VALUE) return {noHandle, LockRefusal::File, error};
+        return file == INVALID_HANDLE_VALUE ? openExistingLock(folder, exclusive, removable) : checked(file, folder);
     }
-    BY_HANDLE_FILE_INFORMATION information;
-    if (!GetFileInformationByHandle(file, &information)) {
-        // Under Wine a file that a Linux program has removed since tells nothing of itself.
-        const std::error_code error = lastError();
-        CloseHandle(file);
-        return {noHandle, LockRefusal::Vanishing, error};
-    }
-    if (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
-        CloseHandle(file);
-        return {noHandle, LockRefusal::NotAFile, {}};
-    }
-    return {reinterpret_cast<Handle>(file)};
+    return {noHandle, LockRefusal::NotAFile, {}, FileKind::Link};
 }
 
 LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error) {
@@ -193,8 +284,9 @@ void removeLock(Handle handle, const std::filesystem::path& folder) {
     const auto file = reinterpret_cast<HANDLE>(handle);
     FILE_DISPOSITION_INFO removal{TRUE};
     BY_HANDLE_FILE_INFORMATION information;
-    // One that stays is taken up again by the next holder.
-    if (!SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal) ||
+    // One that stays is taken up again by the next holder. Wine removes and renames what the handle opened.
+    if (!isOpenedByItsName(file, folder) ||
+        !SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal) ||
         !GetFileInformationByHandle(file, &information)) {
         return;
     }
@@ -216,22 +308,6 @@ void closeLock(Handle handle) {
     unlock(handle);  // closing alone frees it only after a while
     CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
-
-namespace {
-
-/// What an open handle is: the system's own device or pipe, or a file or folder of a disk.
-FileKind kindOfHandle(HANDLE file) {
-    const DWORD type = GetFileType(file);
-    if (type == FILE_TYPE_PIPE) return FileKind::Pipe;
-    if (type == FILE_TYPE_CHAR) return FileKind::Device;
-    if (type != FILE_TYPE_DISK) return FileKind::Unknown;
-    BY_HANDLE_FILE_INFORMATION information;
-    if (!GetFileInformationByHandle(file, &information)) return FileKind::Unknown;
-    if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileKind::Link;
-    return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
-}
-
-}  // namespace
 
 FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
@@ -377,6 +453,14 @@ std::error_code rename(const std::filesystem::path& from, const std::filesystem:
 
 namespace {
 
+FileKind kindOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return FileKind::Plain;
+    if (S_ISDIR(mode)) return FileKind::Folder;
+    if (S_ISLNK(mode)) return FileKind::Link;
+    if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
+    return FileKind::Device;
+}
+
 LockOpening refused(LockRefusal refusal) {
     return {noHandle, refusal, lastError()};
 }
@@ -384,6 +468,33 @@ LockOpening refused(LockRefusal refusal) {
 /// O_NONBLOCK: a FIFO under the name must not stop the opening.
 int openExisting(const std::filesystem::path& path, int access) {
     return ::open(path.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
+/// Why the lock file that stands under the name did not open. What is no plain file is named by its kind, whatever
+/// the opening said of it: a link gives ELOOP, a folder EISDIR and a socket ENXIO.
+LockOpening whyNotOpened(const std::filesystem::path& path) {
+    const std::error_code error = lastError();
+    if (error.value() == EROFS) return {noHandle, LockRefusal::Folder, error};
+    struct stat found {};
+    if (::lstat(path.c_str(), &found) != 0) {
+        return {noHandle, errno == ENOENT ? LockRefusal::Vanishing : LockRefusal::File, error};
+    }
+    if (!S_ISREG(found.st_mode)) return {noHandle, LockRefusal::NotAFile, error, kindOfMode(found.st_mode)};
+    return {noHandle, LockRefusal::File, error};
+}
+
+LockOpening openExistingLock(const std::filesystem::path& path, bool exclusive) {
+    int file = openExisting(path, O_RDWR);
+    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && !exclusive) {
+        file = openExisting(path, O_RDONLY);
+    }
+    if (file < 0) return whyNotOpened(path);
+    struct stat opened {};
+    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(file);
+        return {noHandle, LockRefusal::NotAFile, {}, kindOfMode(opened.st_mode)};
+    }
+    return {file};
 }
 
 }  // namespace
@@ -396,21 +507,7 @@ LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool /
         return {file};
     }
     if (errno != EEXIST) return refused(LockRefusal::Folder);
-    file = openExisting(path, O_RDWR);
-    if (file < 0 && (errno == EACCES || errno == EPERM || errno == EROFS) && !exclusive) {
-        file = openExisting(path, O_RDONLY);
-    }
-    if (file < 0) {
-        if (errno == ENOENT) return refused(LockRefusal::Vanishing);
-        // With O_NOFOLLOW a link fails with ELOOP; a FIFO or device opens and is refused below.
-        return refused(errno == ELOOP ? LockRefusal::NotAFile : LockRefusal::File);
-    }
-    struct stat opened {};
-    if (::fstat(file, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(file);
-        return {noHandle, LockRefusal::NotAFile, {}};
-    }
-    return {file};
+    return openExistingLock(path, exclusive);
 }
 
 namespace {
@@ -454,18 +551,6 @@ void closeLock(Handle handle) {
     unlock(handle);  // a child that is just starting shares the descriptor until it runs its program
     ::close(static_cast<int>(handle));
 }
-
-namespace {
-
-FileKind kindOfMode(mode_t mode) {
-    if (S_ISREG(mode)) return FileKind::Plain;
-    if (S_ISDIR(mode)) return FileKind::Folder;
-    if (S_ISLNK(mode)) return FileKind::Link;
-    if (S_ISFIFO(mode) || S_ISSOCK(mode)) return FileKind::Pipe;
-    return FileKind::Device;
-}
-
-}  // namespace
 
 FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     struct stat file {};

@@ -43,12 +43,15 @@ constexpr Handle noHandle = -1;
 /// both and of every machine on a share see each other's.
 constexpr const char* lockFile = "korvint.lock";
 
+/// What stands under a name. A pipe is a FIFO or a socket; a link is, on Windows, also a junction.
+enum class FileKind { Missing, Unknown, Plain, Folder, Link, Pipe, Device };
+
 /// Why a lock file could not be opened.
 enum class LockRefusal {
     None,
-    Folder,     ///< there is none, and it cannot be made there
-    File,       ///< it is there, but may not be written: perhaps it is a folder
-    NotAFile,   ///< it is a link or something else than a plain file
+    Folder,     ///< there is none, and it cannot be made there; or a writer's medium may only be read
+    File,       ///< it is a plain file that may not be written, or by a reader not even read
+    NotAFile,   ///< it is a link, a folder or a special file
     Vanishing,  ///< its last holder is removing it; try again
 };
 
@@ -56,11 +59,13 @@ struct LockOpening {
     Handle handle = noHandle;
     LockRefusal refusal = LockRefusal::None;
     std::error_code error;
+    FileKind kind = FileKind::Unknown;  ///< what stands there instead, for `NotAFile`
 };
 
-/// Opens the folder's lock file without following a link, making it when it is missing; a lock file that this call
-/// makes takes the read and write rights of its folder on POSIX. A lock file that the user may only read serves for a
-/// shared lock. `removable` opens it so that its holder may remove it while others have it open.
+/// Opens the folder's lock file without following a link or making anything through one, making it when it is
+/// missing; a lock file that this call makes takes the read and write rights of its folder on POSIX. A lock file that
+/// the user may only read serves for a shared lock. `removable` opens it so that its holder may remove it while others
+/// have it open.
 LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable);
 
 enum class LockTaking { Taken, Held, Refused };
@@ -76,9 +81,6 @@ bool isNamedLock(Handle handle, const std::filesystem::path& folder);
 /// Removes the lock file of the handle, which holds it alone. On Windows its name goes when its last handle is closed.
 void removeLock(Handle handle, const std::filesystem::path& folder);
 void closeLock(Handle handle);
-
-/// What stands under a name. A pipe is a FIFO or a socket; a link is, on Windows, also a junction.
-enum class FileKind { Missing, Unknown, Plain, Folder, Link, Pipe, Device };
 
 /// What stands under the name, or, when it is a link and `followLinks` is false, the link itself. `Unknown` when the
 /// system does not say. Opens nothing that could wait.
