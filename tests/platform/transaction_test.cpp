@@ -389,6 +389,7 @@ TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
 
 using Tree = std::map<QString, QString>;
 
+#ifndef _WIN32
 /// Whether a file can be made immutable here, which needs root and a file system that has it.
 bool canMakeImmutableFiles() {
     const QTemporaryDir dir;
@@ -399,6 +400,7 @@ subprocess.run(["chattr", "-i", sys.argv[1]], capture_output=True)
 print(made, end=""))";
     return runPython(probe, {dir.filePath("probe")}) == "True";
 }
+#endif
 
 /// Who meets a planted case first: a reader, as every operation is first, a writer, or a reader that runs as a user who
 /// owns nothing (on Linux only, where the test runs as root).
@@ -518,6 +520,44 @@ void expectWholeOrRefused(const std::vector<PlantedRecord>& plants) {
     }
 }
 
+/// Records of which a step is refused by the system once the record is under way, met first by a reader. Each names
+/// the record, the step and what to do, and so does every later access while the record stands. What cannot be made
+/// here goes to `unmade`, with its reason.
+void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& plants,
+                                  std::vector<std::string>& unmade) {
+#ifdef _WIN32
+    unmade.push_back("an immutable table: Wine reports its removal as done and leaves it in place");
+    unmade.push_back("a subfolder that only another user may write: " + std::string(wineLetsWrite));
+#else
+    const auto firstStepDone = [](Tree& tree) { tree.erase("B1/ONE.DBF"); };
+    const auto stopsAt = [](const char* step) {
+        return std::vector<std::string>{"korvint.commit", "внесены не полностью", step, "Устраните причину"};
+    };
+    const auto immutable = [](const char* flag) {
+        return [flag](const QString& b1) { runTool("chattr", {flag, joinPath(b1, "two.dbf")}); };
+    };
+    if (canMakeImmutableFiles()) {
+        plants.push_back({"-ONE.DBF\n-two.dbf\n", immutable("+i"), "korvint.commit", firstStepDone,
+                          stopsAt("«-two.dbf»"), Meets::Reader, FolderLock::Folder::Lasting, immutable("-i")});
+    } else {
+        unmade.push_back("an immutable table: chattr +i needs root and a file system that has it");
+    }
+    if (geteuid() == 0) {
+        // The folder is the guest's to change, its subfolder root's alone.
+        const auto guestMayWriteAllButSub = [](const QString& b1) {
+            makeFolderWithAFile("sub")(b1);
+            runTool("chmod", {"a+x", folderOf(folderOf(b1))});
+            runTool("chmod", {"a+rx", folderOf(b1)});
+            runTool("chmod", {"a+rwx", b1});
+        };
+        plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", firstStepDone,
+                          stopsAt("«-sub/a.dbf»"), Meets::Guest});
+    } else {
+        unmade.push_back("a subfolder that only another user may write: the test runs as root to make one");
+    }
+#endif
+}
+
 TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
     using namespace std::string_view_literals;
     const auto fifo = [](const QString& path) { runTool("mkfifo", {path}); };
@@ -601,39 +641,8 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
                           QFile::link(joinPath(folderOf(path), "ONE.DBF"), path);
                       })});
 #endif
-    // A step that the system refuses once the record is under way, met first by a reader: it names the record, the
-    // step and what to do, and so does every later access while the record stands.
     std::vector<std::string> unmade;
-    const auto firstStepDone = [](Tree& tree) { tree.erase("B1/ONE.DBF"); };
-    const auto stopsAt = [](const char* step) {
-        return std::vector<std::string>{"korvint.commit", "внесены не полностью", step, "Устраните причину"};
-    };
-    const auto immutable = [](const char* flag) {
-        return [flag](const QString& b1) { runTool("chattr", {flag, joinPath(b1, "two.dbf")}); };
-    };
-    if (canMakeImmutableFiles()) {
-        plants.push_back({"-ONE.DBF\n-two.dbf\n", immutable("+i"), "korvint.commit", firstStepDone,
-                          stopsAt("«-two.dbf»"), Meets::Reader, FolderLock::Folder::Lasting, immutable("-i")});
-    } else {
-        unmade.push_back("an immutable table: chattr +i needs root and a file system that has it");
-    }
-#ifdef _WIN32
-    unmade.push_back("a subfolder that only another user may write: " + std::string(wineLetsWrite));
-#else
-    if (geteuid() == 0) {
-        // The folder is the guest's to change, its subfolder root's alone.
-        const auto guestMayWriteAllButSub = [](const QString& b1) {
-            makeFolderWithAFile("sub")(b1);
-            runTool("chmod", {"a+x", folderOf(folderOf(b1))});
-            runTool("chmod", {"a+rx", folderOf(b1)});
-            runTool("chmod", {"a+rwx", b1});
-        };
-        plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", firstStepDone,
-                          stopsAt("«-sub/a.dbf»"), Meets::Guest});
-    } else {
-        unmade.push_back("a subfolder that only another user may write: the test runs as root to make one");
-    }
-#endif
+    addStepsThatTheSystemRefuses(plants, unmade);
     expectWholeOrRefused(plants);
     for (const std::string& reason : unmade) std::cout << "[  SKIPPED ROW ] " << reason << '\n';
 }
