@@ -414,8 +414,8 @@ struct PlantedRecord {
     const char* record = nullptr;  // either kind when none
     /// How the tree changes; unchanged when none.
     std::function<void(Tree& tree)> outcome = {};
-    /// What the failure of the first access, and of every later one, holds. When none: a refusal of the record
-    /// without an outcome, and no failure with one.
+    /// What the failure of the first access, and of every later one, holds. When none: a refusal of a record without
+    /// an outcome, and no failure with an outcome or without a record.
     std::vector<std::string> says = {};
     Meets meets = Meets::Writer;
     FolderLock::Folder kind = FolderLock::Folder::Lasting;
@@ -485,7 +485,7 @@ void expectPlanted(const PlantedRecord& plant, const char* record) {
     Tree expected = filesUnder(scene.dir.path());
     if (plant.outcome) plant.outcome(expected);
     std::vector<std::string> says = plant.says;
-    if (says.empty() && !plant.outcome) says = {record, "Ничего не изменено"};
+    if (says.empty() && !plant.outcome && !plant.lines.empty()) says = {record, "Ничего не изменено"};
 
     const std::string failure = failureOfAccess(plant, plant.meets, folder, scene.files);
     const auto expectSaid = [&](const std::string& failure, const char* access) {
