@@ -455,8 +455,7 @@ std::string failureOfAccess(const PlantedRecord& plant, Meets meets, const QStri
         runTool("chmod", {"a+rwx", outside.path()});
         const QString out = joinPath(outside.path(), "failure");
         EXPECT_EQ(guestReadsAFolder.run({folder, out}), 0);
-        const QByteArray failure = readFile(out);
-        return failure.toStdString();
+        return readFile(out).toStdString();
     }
 #endif
     return failureOf([&] {
