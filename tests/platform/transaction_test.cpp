@@ -98,11 +98,16 @@ const ChildTask readAFile("read-a-file", [](const QStringList& arguments) {
 });
 
 #ifndef _WIN32
+/// In a child that runs as root, as CI does: gives up its rights for those of a user who owns nothing.
+bool becomeNobody() {
+    constexpr uid_t nobody = 65534;
+    return geteuid() != 0 || setuid(nobody) == 0;
+}
+
 /// FOLDER [held]: as a user who may not write there, reads the scene and is refused its commit, or, while a writer
 /// holds the folder, is refused the read.
 const ChildTask guestOfAReadOnlyFolder("guest-of-a-read-only-folder", [](const QStringList& arguments) {
-    constexpr uid_t nobody = 65534;
-    if (geteuid() == 0 && setuid(nobody) != 0) std::_Exit(2);
+    if (!becomeNobody()) std::_Exit(2);
     TestFiles files;
     const auto read = [&] { Snapshot(arguments[0], files).read(joinPath(arguments[0], "b1/one.dbf")); };
     if (arguments.size() > 1) {
@@ -114,7 +119,29 @@ const ChildTask guestOfAReadOnlyFolder("guest-of-a-read-only-folder", [](const Q
         std::_Exit(3);
     }
 });
+
+/// FOLDER: as a user who may not write there, reads the scene beside another reader; ends with 3 when it sees half a
+/// commit.
+const ChildTask guestReadsWholeCommits("guest-reads-whole-commits", [](const QStringList& arguments) {
+    if (!becomeNobody()) std::_Exit(2);
+    TestFiles files;
+    const Snapshot reader(arguments[0], files);
+    const FolderLock another(arguments[0], FolderLock::Mode::Shared);
+    const bool isNew = !reader.exists(joinPath(arguments[0], "gone.dbf"));
+    for (const char* name : {"B1/one.dbf", "B1/two.dbf"}) {
+        if (reader.read(joinPath(arguments[0], name)) != (isNew ? "the new contents" : "old contents")) std::_Exit(3);
+    }
+});
+
+/// FOLDER OUT: as a user who may not write everywhere in it, reads the folder, and writes what that fails with to OUT.
+const ChildTask guestReadsAFolder("guest-reads-a-folder", [](const QStringList& arguments) {
+    if (!becomeNobody()) std::_Exit(2);
+    TestFiles files;
+    writeFile(arguments[1], QByteArray::fromStdString(failureOf([&] { Snapshot(arguments[0], files); })));
+});
 #endif
+
+constexpr auto wineLetsWrite = "Wine does not keep a Windows program from writing where its Unix user may";
 
 TEST(Transaction, KeepsTheCaseOfNamesAndLeavesNothingElse) {
     QStringList names;
@@ -170,18 +197,20 @@ TEST(Transaction, APowerCutAtAnyOperationLeavesAllOrNothing) {
 }
 
 TEST(Transaction, AReaderThatCannotWriteNeverSeesHalfACommit) {
+#ifdef _WIN32
+    GTEST_SKIP() << wineLetsWrite;
+#else
     for (int n = 1;; ++n) {
         Scene scene;
         scene.files.failFrom(n);
         failureOf([&] { scene.commit(); });
         if (!scene.files.hasFailed()) break;
-        const Snapshot reader(scene.dir.path(), scene.files);
-        EXPECT_EQ(failureOf([&] { FolderLock(scene.dir.path(), FolderLock::Mode::Shared); }), "") << "another reader";
-        const bool isNew = !reader.exists(scene.dir.filePath("gone.dbf"));
-        for (const char* name : {"B1/one.dbf", "B1/two.dbf"}) {
-            EXPECT_EQ(reader.read(scene.dir.filePath(name)), isNew ? "the new contents" : "old contents") << n;
-        }
+        runTool("chmod", {"-R", "a=rX", scene.dir.path()});
+        runTool("chmod", {"a+x", folderOf(scene.dir.path())});
+        EXPECT_EQ(guestReadsWholeCommits.run({scene.dir.path()}), 0) << "operation " << n;
+        runTool("chmod", {"-R", "u+w", scene.dir.path()});
     }
+#endif
 }
 
 TEST(Transaction, TwoProcessesLoseNothingAndAReaderSeesWholeCommits) {
@@ -360,8 +389,22 @@ TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
 
 using Tree = std::map<QString, QString>;
 
-/// Who meets a planted case first: a reader, as every operation is first, or a writer.
-enum class Meets { Reader, Writer };
+#ifndef _WIN32
+/// Whether a file can be made immutable here, which needs root and a file system that has it.
+bool canMakeImmutableFiles() {
+    const QTemporaryDir dir;
+    writeFile(dir.filePath("probe"), "");
+    const char* probe = R"(import subprocess, sys
+made = subprocess.run(["chattr", "+i", sys.argv[1]], capture_output=True).returncode == 0
+subprocess.run(["chattr", "-i", sys.argv[1]], capture_output=True)
+print(made, end=""))";
+    return runPython(probe, {dir.filePath("probe")}) == "True";
+}
+#endif
+
+/// Who meets a planted case first: a reader, as every operation is first, a writer, or a reader that runs as a user who
+/// owns nothing (on Linux only, where the test runs as root).
+enum class Meets { Reader, Writer, Guest };
 
 /// A case planted in the scene's folder B1: the lines of a record beside a staged copy of two.dbf (neither when there
 /// are no lines), and what else stands there.
@@ -371,8 +414,8 @@ struct PlantedRecord {
     const char* record = nullptr;  // either kind when none
     /// How the tree changes; unchanged when none.
     std::function<void(Tree& tree)> outcome = {};
-    /// What the failure of the first access, and of every later one, holds. When none: a refusal of the record
-    /// without an outcome, and no failure with one.
+    /// What the failure of the first access, and of every later one, holds. When none: a refusal of a record without
+    /// an outcome, and no failure with an outcome or without a record.
     std::vector<std::string> says = {};
     Meets meets = Meets::Writer;
     FolderLock::Folder kind = FolderLock::Folder::Lasting;
@@ -406,6 +449,15 @@ bool aSecondWriterGetsIn(const QString& folder) {
 
 /// The failure of an access of the folder as the plant says; a writer's commits nothing of its own.
 std::string failureOfAccess(const PlantedRecord& plant, Meets meets, const QString& folder, FileSystem& files) {
+#ifndef _WIN32
+    if (meets == Meets::Guest) {
+        const QTemporaryDir outside;
+        runTool("chmod", {"a+rwx", outside.path()});
+        const QString out = joinPath(outside.path(), "failure");
+        EXPECT_EQ(guestReadsAFolder.run({folder, out}), 0);
+        return readFile(out).toStdString();
+    }
+#endif
     return failureOf([&] {
         if (meets == Meets::Reader) {
             const Snapshot reader(folder, files, plant.kind);
@@ -432,7 +484,7 @@ void expectPlanted(const PlantedRecord& plant, const char* record) {
     Tree expected = filesUnder(scene.dir.path());
     if (plant.outcome) plant.outcome(expected);
     std::vector<std::string> says = plant.says;
-    if (says.empty() && !plant.outcome) says = {record, "Ничего не изменено"};
+    if (says.empty() && !plant.outcome && !plant.lines.empty()) says = {record, "Ничего не изменено"};
 
     const std::string failure = failureOfAccess(plant, plant.meets, folder, scene.files);
     const auto expectSaid = [&](const std::string& failure, const char* access) {
@@ -443,6 +495,9 @@ void expectPlanted(const PlantedRecord& plant, const char* record) {
         }
     };
     expectSaid(failure, "the first access");
+    EXPECT_EQ(filesUnder(scene.dir.path()), expected) << row;
+    const Meets later = plant.meets == Meets::Guest ? Meets::Guest : Meets::Reader;
+    if (!failure.empty()) expectSaid(failureOfAccess(plant, later, folder, scene.files), "a later reader");
     EXPECT_EQ(filesUnder(scene.dir.path()), expected) << row;
     if (!plant.lines.empty()) {
         const FolderLock holder(folder, FolderLock::Mode::Exclusive, plant.kind);
@@ -462,6 +517,44 @@ void expectWholeOrRefused(const std::vector<PlantedRecord>& plants) {
             if (plant.lines.empty()) break;
         }
     }
+}
+
+/// Records of which a step is refused by the system once the record is under way, met first by a reader. Each names
+/// the record, the step and what to do, and so does every later access while the record stands. What cannot be made
+/// here goes to `unmade`, with its reason.
+void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& plants,
+                                  std::vector<std::string>& unmade) {
+#ifdef _WIN32
+    unmade.push_back("an immutable table: Wine reports its removal as done and leaves it in place");
+    unmade.push_back("a subfolder that only another user may write: " + std::string(wineLetsWrite));
+#else
+    const auto firstStepDone = [](Tree& tree) { tree.erase("B1/ONE.DBF"); };
+    const auto stopsAt = [](const char* step) {
+        return std::vector<std::string>{"korvint.commit", "внесены не полностью", step, "Устраните причину"};
+    };
+    const auto immutable = [](const char* flag) {
+        return [flag](const QString& b1) { runTool("chattr", {flag, joinPath(b1, "two.dbf")}); };
+    };
+    if (canMakeImmutableFiles()) {
+        plants.push_back({"-ONE.DBF\n-two.dbf\n", immutable("+i"), "korvint.commit", firstStepDone,
+                          stopsAt("«-two.dbf»"), Meets::Reader, FolderLock::Folder::Lasting, immutable("-i")});
+    } else {
+        unmade.push_back("an immutable table: chattr +i needs root and a file system that has it");
+    }
+    if (geteuid() == 0) {
+        // The folder is the guest's to change, its subfolder root's alone.
+        const auto guestMayWriteAllButSub = [](const QString& b1) {
+            makeFolderWithAFile("sub")(b1);
+            runTool("chmod", {"a+x", folderOf(folderOf(b1))});
+            runTool("chmod", {"a+rx", folderOf(b1)});
+            runTool("chmod", {"a+rwx", b1});
+        };
+        plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", firstStepDone,
+                          stopsAt("«-sub/a.dbf»"), Meets::Guest});
+    } else {
+        unmade.push_back("a subfolder that only another user may write: the test runs as root to make one");
+    }
+#endif
 }
 
 TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
@@ -547,7 +640,10 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
                           QFile::link(joinPath(folderOf(path), "ONE.DBF"), path);
                       })});
 #endif
+    std::vector<std::string> unmade;
+    addStepsThatTheSystemRefuses(plants, unmade);
     expectWholeOrRefused(plants);
+    for (const std::string& reason : unmade) std::cout << "[  SKIPPED ROW ] " << reason << '\n';
 }
 
 TEST(Transaction, AStepThatStillFailsNamesItsRecordAndIsDoneByTheNextAccess) {

@@ -115,13 +115,6 @@ bool isStagedAlone(const QString& path) {
            (kind == FileKind::Plain && system_calls::linkCount(native(stagedPath(path))) <= 1);
 }
 
-/// Whether a folder holds no entry of any kind: a hidden file, a FIFO, a socket and a link that leads nowhere count
-/// too, and a folder that may not be looked into is not taken for an empty one. Its removal would fail otherwise.
-bool isEmptyFolder(const QString& path) {
-    std::error_code error;
-    return std::filesystem::is_empty(native(path), error) && !error;
-}
-
 [[noreturn]] void refuse(const QString& record, const QString& reason) {
     throw Failure(reason + " Ничего не изменено. Удалите файл " + shownPath(record) + " и повторите действие.");
 }
@@ -266,7 +259,7 @@ QString Journal::objectionToStep(const Step& step, const QString& relativePath) 
             }
             return {};
         case Action::Remove:
-            if (kind == FileKind::Folder && !isEmptyFolder(step.path)) {
+            if (kind == FileKind::Folder && !system_calls::isEmptyFolder(native(step.path))) {
                 return "удалить папку " + relativePath + ", в которой есть файлы";
             }
             return {};
@@ -309,7 +302,7 @@ void Journal::discard(const Plan& plan, const QString& record) {
             if (step->action == Action::Put) files_.remove(stagedPath(step->path));
             // Only a folder that is still empty; never a file.
             const bool isFolder = system_calls::kindOf(native(step->path), false) == FileKind::Folder;
-            if (step->action == Action::MakeFolder && isFolder && isEmptyFolder(step->path)) {
+            if (step->action == Action::MakeFolder && isFolder && system_calls::isEmptyFolder(native(step->path))) {
                 files_.remove(step->path);
             }
         });

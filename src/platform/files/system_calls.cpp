@@ -80,6 +80,24 @@ std::uintmax_t linkCount(const std::filesystem::path& path) {
     return known ? information.nNumberOfLinks : 0;
 }
 
+bool isEmptyFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_empty(folder, error) || error) return false;
+    // Wine lists no link that leads nowhere, but it refuses, as Windows does, to mark a folder that holds anything for
+    // deletion. The mark is taken back at once: were the process to end before, only an empty folder would go.
+    const HANDLE handle =
+        CreateFileW(folder.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return true;  // one that may not be removed has only its listing to go by
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    const bool marked = SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    const DWORD refusal = marked ? ERROR_SUCCESS : GetLastError();
+    disposition = {FALSE};
+    if (marked) SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    CloseHandle(handle);
+    return refusal != ERROR_DIR_NOT_EMPTY;
+}
+
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
     ULARGE_INTEGER available;
     if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) return std::nullopt;
@@ -423,6 +441,11 @@ std::uintmax_t linkCount(const std::filesystem::path& path) {
     struct stat file {};
     if (::lstat(path.c_str(), &file) != 0) return 0;
     return file.st_nlink;
+}
+
+bool isEmptyFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_empty(folder, error) && !error;
 }
 
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {

@@ -27,6 +27,10 @@ std::filesystem::path storedName(const std::filesystem::path& path);
 /// How many names the file has on its disk; 1 for a file that has no other, 0 when the system does not say.
 std::uintmax_t linkCount(const std::filesystem::path& path);
 
+/// Whether the folder holds no entry of any kind: hidden and special ones and links that lead nowhere count too, and a
+/// folder that may not be looked into is not taken for an empty one.
+bool isEmptyFolder(const std::filesystem::path& folder);
+
 /// The bytes that the user may still write in the folder; nothing when the system does not say.
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder);
 

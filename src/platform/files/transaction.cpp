@@ -17,13 +17,17 @@ QString onDisk(const QString& path) {
     return findPath(QFileInfo(path).absoluteFilePath());
 }
 
+/// A reader finishes or discards a record when it may take the folder alone. One that may not (a read-only medium, a
+/// lock file that it may only read, another holder) reads the staged files instead. Once it holds the folder, a
+/// record that cannot be carried out stops it as it stops a writer: the folder must not be read as if it were done.
 void tryToRecover(Journal& journal, const QString& root, FolderLock::Folder kind) {
+    std::optional<FolderLock> writing;
     try {
-        const FolderLock writing(root, FolderLock::Mode::Exclusive, kind);
-        journal.recover();
+        writing.emplace(root, FolderLock::Mode::Exclusive, kind);
     } catch (const Failure&) {
-        // A reader that may not write reads the staged files; the next writer reports the failure.
+        return;
     }
+    journal.recover();
 }
 
 }  // namespace
