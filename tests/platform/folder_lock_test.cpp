@@ -199,66 +199,6 @@ TEST(FolderLock, ALockFileThatIsAFolderIsNamedAndNothingChanges) {
     }
 }
 
-TEST(FolderLock, ALockFileThatIsNoPlainFileIsNamedAtOnceAndNothingIsChangedThroughIt) {
-    // What stands as the lock file of the folder `ex` beside its table, made by a Linux program also under Wine; the
-    // file `outside.dbf` stands beside the folder.
-    struct Plant {
-        const char* what;
-        std::function<void(const QString& lock, const QString& dir)> make;
-        const char* kind;  // as the refusal names it
-    };
-    // A link to what the path names in `dir`, or to itself.
-    const auto link = [](const char* target) {
-        return [target](const QString& lock, const QString& dir) {
-            runTool("ln", {"-s", target ? joinPath(dir, target) : "korvint.lock", lock});
-        };
-    };
-    const Plant plants[] = {
-        {"a socket",
-         [](const QString& lock, const QString&) {
-             runPython("import socket, sys\nsocket.socket(socket.AF_UNIX).bind(sys.argv[1])", {lock});
-         },
-         "это канал или сокет"},
-        {"a folder", [](const QString& lock, const QString&) { QDir().mkdir(lock); }, "это папка"},
-        {"a FIFO", [](const QString& lock, const QString&) { runTool("mkfifo", {lock}); }, "это канал или сокет"},
-        {"a link to a file outside", link("outside.dbf"), "это ссылка"},
-        {"a link to a table of the folder", link("ex/f0250101.dbf"), "это ссылка"},
-        {"a link to a folder", link("ex"), "это ссылка"},
-        {"a link that leads nowhere", link("nowhere.dbf"), "это ссылка"},
-        {"a link to itself", link(nullptr), "это ссылка"},
-    };
-    for (const Plant& plant : plants) {
-        const QTemporaryDir dir;
-        const QString folder = dir.filePath("ex");
-        const QString table = joinPath(folder, "f0250101.dbf");
-        writeFile(table, "table");
-        writeFile(dir.filePath("outside.dbf"), "outside");
-        const QString lock = joinPath(folder, "korvint.lock");
-        plant.make(lock, dir.path());
-        const auto before = filesUnder(dir.path());
-        const std::string refusal = "Файл блокировки " + shownPath(lock).toStdString() +
-                                    " не является обычным файлом: " + plant.kind + ". Ничего не изменено.";
-        TestFiles files;
-        for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
-            const std::function<void()> accesses[] = {
-                [&] { Snapshot(folder, files, kind).read(table); },
-                [&] {
-                    Transaction transaction(folder, files, kind);
-                    transaction.put(table, "new");
-                    transaction.commit();
-                },
-            };
-            for (const auto& access : accesses) {
-                QElapsedTimer waited;
-                waited.start();
-                EXPECT_THAT(failureOf(access), HasSubstr(refusal)) << plant.what;
-                EXPECT_LT(waited.elapsed(), 2'000) << plant.what;  // never after the lock's patience
-                EXPECT_EQ(filesUnder(dir.path()), before) << plant.what;
-            }
-        }
-    }
-}
-
 #ifndef _WIN32
 
 constexpr gid_t staff = 23456;

@@ -422,6 +422,8 @@ struct PlantedRecord {
     /// Once the accesses are over, whatever they did: a check of what the tree does not show, or the undoing of what
     /// the scene's folder could not otherwise be removed with.
     std::function<void(const QString& folder)> after = {};
+    /// What the row plants, where it plants no record.
+    std::string what = {};
 };
 
 auto makeFolderWithAFile(const char* name) {
@@ -469,8 +471,9 @@ std::string failureOfAccess(const PlantedRecord& plant, Meets meets, const QStri
 
 /// One planted case with a record of this kind, or without any.
 void expectPlanted(const PlantedRecord& plant, const char* record) {
-    std::string row =
-        (plant.lines.empty() ? std::string("no record") : record) + std::string(": ") + std::string(plant.lines);
+    std::string row = plant.lines.empty() ? plant.what : record + std::string(": ") + std::string(plant.lines);
+    row += plant.meets == Meets::Writer ? ", met by a writer" : ", met by a reader";
+    if (plant.kind == FolderLock::Folder::OneExchange) row += " of an exchange folder";
     std::replace_if(
         row.begin(), row.end(), [](char c) { return c >= 0 && c < ' '; }, '|');
     Scene scene;
@@ -486,7 +489,10 @@ void expectPlanted(const PlantedRecord& plant, const char* record) {
     std::vector<std::string> says = plant.says;
     if (says.empty() && !plant.outcome && !plant.lines.empty()) says = {record, "Ничего не изменено"};
 
+    QElapsedTimer waited;
+    waited.start();
     const std::string failure = failureOfAccess(plant, plant.meets, folder, scene.files);
+    EXPECT_LT(waited.elapsed(), 2'000) << row;  // never after the lock's patience
     const auto expectSaid = [&](const std::string& failure, const char* access) {
         if (says.empty()) {
             EXPECT_EQ(failure, "") << access << " of " << row;
@@ -555,6 +561,50 @@ void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& p
         unmade.push_back("a subfolder that only another user may write: the test runs as root to make one");
     }
 #endif
+}
+
+/// What stands as the lock file of B1 instead of a plain file, made by a Linux program also under Wine: it is named by
+/// its kind at once, to a reader and a writer of either kind of folder, and nothing is made, changed or removed through
+/// it, in the folder or beside it.
+void addLockFilesOfEveryKind(std::vector<PlantedRecord>& plants) {
+    using Make = std::function<void(const QString& lock)>;
+    // A link to what the path names beside B1, or to itself.
+    const auto link = [](const char* target) -> Make {
+        return [target](const QString& lock) {
+            const QString scene = folderOf(folderOf(lock));
+            runTool("ln", {"-s", target ? joinPath(scene, target) : "korvint.lock", lock});
+        };
+    };
+    const std::tuple<const char*, Make, const char*> lockFiles[] = {
+        {"a socket",
+         [](const QString& lock) {
+             runPython("import socket, sys\nsocket.socket(socket.AF_UNIX).bind(sys.argv[1])", {lock});
+         },
+         "это канал или сокет"},
+        {"a folder", [](const QString& lock) { QDir().mkdir(lock); }, "это папка"},
+        {"a FIFO", [](const QString& lock) { runTool("mkfifo", {lock}); }, "это канал или сокет"},
+        {"a link to a file outside", link("gone.dbf"), "это ссылка"},
+        {"a link to a table of the folder", link("B1/two.dbf"), "это ссылка"},
+        {"a link to the folder itself", link("B1"), "это ссылка"},
+        {"a link to nothing, which would be made outside", link("nowhere.dbf"), "это ссылка"},
+        {"a link to itself", link(nullptr), "это ссылка"},
+    };
+    for (const auto& [what, make, kind] : lockFiles) {
+        for (const Meets meets : {Meets::Reader, Meets::Writer}) {
+            for (const FolderLock::Folder folder : {FolderLock::Folder::Lasting, FolderLock::Folder::OneExchange}) {
+                plants.push_back(
+                    {{},
+                     [make](const QString& b1) { make(joinPath(b1, "korvint.lock")); },
+                     nullptr,
+                     {},
+                     {"Файл блокировки", std::string("не является обычным файлом: ") + kind, "Ничего не изменено"},
+                     meets,
+                     folder,
+                     {},
+                     std::string("a lock file that is ") + what});
+            }
+        }
+    }
 }
 
 TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
@@ -642,6 +692,7 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
 #endif
     std::vector<std::string> unmade;
     addStepsThatTheSystemRefuses(plants, unmade);
+    addLockFilesOfEveryKind(plants);
     expectWholeOrRefused(plants);
     for (const std::string& reason : unmade) std::cout << "[  SKIPPED ROW ] " << reason << '\n';
 }
