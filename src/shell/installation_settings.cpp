@@ -31,7 +31,9 @@ std::optional<Period> checkedVersion(const QString& path) {
 
 void migratePuti(const QString& start, FileSystem& files) {
     const QString pnti = joinPath(start, "pnti.dbf");
-    if (!Snapshot(start, files).exists(pnti)) return;
+    // Looked for before the lock is taken, whose file would stay in a folder that is no KORV folder. A commit that
+    // removes it has already put the settings in place; the next access finishes the rest.
+    if (!fileExists(pnti) || !Snapshot(start, files).exists(pnti)) return;
 
     Transaction transaction(start, files);
     if (!transaction.exists(pnti)) return;  // another workstation was faster
@@ -44,11 +46,14 @@ void migratePuti(const QString& start, FileSystem& files) {
 }
 
 PutiRow readPuti(const QString& start, FileSystem& files) {
+    const auto missing = [&] {
+        return Failure("Не найден файл настроек " + shownPath(putiPath(start)) +
+                       ". Запускайте программу из ее каталога KORV.");
+    };
+    // Before the lock, as in migratePuti.
+    if (!fileExists(putiPath(start))) throw missing();
     const Snapshot snapshot(start, files);
-    if (!snapshot.exists(putiPath(start))) {
-        throw Failure("Не найден файл настроек " + shownPath(putiPath(start)) +
-                      ". Запускайте программу из ее каталога KORV.");
-    }
+    if (!snapshot.exists(putiPath(start))) throw missing();
     const auto rows = dbf::readRows<PutiRow>(loadPuti(snapshot, start));
     if (rows.empty() || (rows[0].var != 0 && rows[0].var != 1)) {
         throw Failure("В файле " + shownPath(putiPath(start)) + " нет верных настроек. Восстановите его из копии.");
