@@ -101,6 +101,7 @@ FunctionEnd
 !macro RemoveProgramFile FILE
     Delete "$INSTDIR\${FILE}"
     ${If} ${FileExists} "$INSTDIR\${FILE}"
+        DetailPrint "Файл не удален: $INSTDIR\${FILE}"
         StrCpy $Left "$Left$\n${FILE}"
     ${EndIf}
 !macroend
@@ -383,7 +384,6 @@ Section Uninstall
     !define UNINSTALLING
     !include "${FILES}"
     ${If} $Left != ""
-        DetailPrint "Не удалены файлы:$Left"
         MessageBox MB_ICONSTOP|MB_OK "В папке $INSTDIR остались файлы, занятые другой программой:$\n$Left$\n$\nЗакройте ее и удалите программу ${PRODUCT} еще раз." /SD IDOK
         Abort
     ${EndIf}
