@@ -3,7 +3,8 @@
 //   desktop                 prints each visible top-level window's title on a line, then the texts of its visible
 //                           controls, indented by two spaces; a checked choice is marked "[x] ", a disabled control
 //                           "(-) "
-//   desktop click CAPTION   clicks the visible button of that caption ("&" marks left out); fails when there is none
+//   desktop click CAPTION   clicks the visible, enabled button of that caption ("&" marks left out); fails when there
+//                           is none
 //   desktop set FROM TO     puts TO into the visible field that holds FROM; fails when there is none
 #include <stdio.h>
 #include <string.h>
