@@ -2,7 +2,7 @@
 ; -DFILES=their list (files.nsh, File and Delete lines) -DVERSION=2026.4 -DOUTFILE=korvint-installer.exe.
 ; With /S (and /D=FOLDER) it installs only the programs. Interactively it also makes a new installation of data with
 ; korvint-setup, or takes an existing KORV folder, and makes the shortcuts that start the program there. The uninstaller
-; removes the programs and the shortcuts, never the data.
+; removes the programs and the shortcuts, never the data. Its logic jumps only through LogicLib's blocks and labels.
 Target amd64-unicode  ; the programs are 64-bit, and so the installer is
 !include MUI2.nsh
 !include nsDialogs.nsh
@@ -42,6 +42,7 @@ Var YearField
 Var QuarterField
 Var ShortMenuChoice
 Var FullMenuChoice
+Var Left          ; the uninstaller's list of the program files that it could not remove, one a line
 
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
@@ -57,13 +58,68 @@ Page custom NewDataPage NewDataPageLeave
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Russian"
 
+; Replaces the path on the stack by 1 when it names a folder, or else 0. It holds for the root of a drive without
+; entries too, which "${FileExists} PATH\*.*" misses, since a root has no "." entry.
+Function IsFolder
+    Exch $0
+    System::Call 'kernel32::GetFileAttributesW(w r0) i .r0'
+    ${If} $0 = -1  ; INVALID_FILE_ATTRIBUTES
+        StrCpy $0 0
+    ${Else}
+        IntOp $0 $0 & 0x10  ; FILE_ATTRIBUTE_DIRECTORY
+        IntOp $0 $0 >> 4
+    ${EndIf}
+    Exch $0
+FunctionEnd
+
+; Before the installer or the uninstaller changes a file: while korvint.exe runs from the programs' folder, which would
+; keep it and the DLLs that it loaded, the user is asked to close it. A running program's file cannot be opened for
+; writing. Silent, the run ends at once.
+!macro WaitUntilTheProgramIsClosed STOPPED
+    ${Do}
+        ${IfNot} ${FileExists} "$INSTDIR\korvint.exe"
+            ${Break}
+        ${EndIf}
+        ; GENERIC_WRITE, any sharing, OPEN_EXISTING
+        System::Call 'kernel32::CreateFileW(w "$INSTDIR\korvint.exe", i 0x40000000, i 7, p 0, i 3, i 0, p 0) p .r0 ?e'
+        Pop $1
+        ${If} $0 != -1
+            System::Call 'kernel32::CloseHandle(p r0)'
+            ${Break}
+        ${EndIf}
+        ${If} $1 != 32  ; ERROR_SHARING_VIOLATION
+            ${Break}
+        ${EndIf}
+        ${If} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Программа ${PRODUCT} запущена из папки $INSTDIR. Закройте ее и нажмите «Повтор».$\n$\n«Отмена» ${STOPPED}" /SD IDCANCEL IDCANCEL`
+            Abort
+        ${EndIf}
+    ${Loop}
+!macroend
+
+; In the uninstaller's list of files (FILES): removes a file of the programs' folder, given by its path inside it, and
+; adds it to $Left when it is still there.
+!macro RemoveProgramFile FILE
+    Delete "$INSTDIR\${FILE}"
+    ${If} ${FileExists} "$INSTDIR\${FILE}"
+        DetailPrint "Файл не удален: $INSTDIR\${FILE}"
+        StrCpy $Left "$Left$\n${FILE}"
+    ${EndIf}
+!macroend
+
 Function .onInit
     StrCpy $Finish "$(MUI_TEXT_FINISH_INFO_TEXT)"
-    StrCpy $Mode new
     StrCpy $Root "C:\"
-    StrCpy $Korv "C:\korv"
-    ${If} ${FileExists} "$Korv\korvint.ini"
+    ; The data folder recorded by an earlier installation first, then C:\korv, then a new one.
+    ReadRegStr $Korv HKLM "${UNINSTALL_KEY}" "DataFolder"
+    ${If} $Korv != ""
+    ${AndIf} ${FileExists} "$Korv\korvint.ini"
         StrCpy $Mode existing
+    ${ElseIf} ${FileExists} "C:\korv\korvint.ini"
+        StrCpy $Korv "C:\korv"
+        StrCpy $Mode existing
+    ${Else}
+        StrCpy $Korv "C:\korv"
+        StrCpy $Mode new
     ${EndIf}
     StrCpy $Variant 0
     ${GetTime} "" "L" $0 $1 $Year $2 $3 $4 $5
@@ -236,22 +292,27 @@ Function NewDataPageLeave
         MessageBox MB_ICONEXCLAMATION|MB_OK "Укажите год от 1900 до 2099."
         Abort
     ${EndIf}
-    ${IfNot} ${FileExists} "$Root\*.*"
-        MessageBox MB_ICONEXCLAMATION|MB_OK "Папки $Root нет. Укажите существующую папку."
-        Abort
-    ${EndIf}
     ; Without its trailing backslash, which would escape the closing quote of the argument. "C:" alone would be the
-    ; current folder of the drive, so that one is "C:\.".
+    ; current folder of the drive, so that one is "C:\." in the command and "C:\" where a folder is looked for.
     StrCpy $0 $Root 1 -1
     ${If} $0 == "\"
         StrCpy $Root $Root -1
     ${EndIf}
     StrCpy $1 $Root
+    StrCpy $2 $Root
     StrCpy $0 $Root 1 -1
     ${If} $0 == ":"
         StrCpy $1 "$Root\."
+        StrCpy $2 "$Root\"
     ${EndIf}
-    ${If} ${FileExists} "$Root\korv\*.*"
+    Push "$Root\"
+    Call IsFolder
+    Pop $0
+    ${If} $0 == 0
+        MessageBox MB_ICONEXCLAMATION|MB_OK "Папки $2 нет. Укажите существующую папку."
+        Abort
+    ${EndIf}
+    ${If} ${FileExists} "$Root\korv"
         MessageBox MB_ICONEXCLAMATION|MB_OK "Папка $Root\korv уже существует. Укажите другую папку или возьмите существующую установку на предыдущей странице."
         Abort
     ${EndIf}
@@ -273,6 +334,7 @@ FunctionEnd
 
 Section
     SetShellVarContext all
+    !insertmacro WaitUntilTheProgramIsClosed "прерывает установку, ничего не изменив."
     SetOutPath "$INSTDIR"
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -297,10 +359,11 @@ Section
             ${If} ${FileExists} "$Korv\korvint.ini"
                 ${Break}
             ${EndIf}
-            MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$\n$Command" IDRETRY +3
-            StrCpy $DataMissing 1
-            StrCpy $Finish "Программа ${PRODUCT} установлена, но установка данных в $Korv не создана. Ее можно создать позже командой:"
-            Return
+            ${If} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Установка данных в $Korv не создана. Повторить?$\n$\nПозже ее можно создать командой:$\n$\n$Command" IDCANCEL`
+                StrCpy $DataMissing 1
+                StrCpy $Finish "Программа ${PRODUCT} установлена, но установка данных в $Korv не создана. Ее можно создать позже командой:"
+                Return
+            ${EndIf}
         ${Loop}
     ${EndIf}
 
@@ -311,12 +374,21 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DataFolder" "$Korv"
 SectionEnd
 
+; While a program file is left, the uninstaller stays with its entry in the list of installed programs, so that it can
+; be run again.
 Section Uninstall
     SetShellVarContext all
+    !insertmacro WaitUntilTheProgramIsClosed "прерывает удаление, ничего не изменив."
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$DESKTOP\${PRODUCT}.lnk"
     !define UNINSTALLING
     !include "${FILES}"
+    ${If} $Left != ""
+        MessageBox MB_ICONSTOP|MB_OK "В папке $INSTDIR остались файлы, занятые другой программой:$\n$Left$\n$\nЗакройте ее и удалите программу ${PRODUCT} еще раз." /SD IDOK
+        Abort
+    ${EndIf}
+    ; The lock file that a start in this folder may have made.
+    Delete "$INSTDIR\korvint.lock"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

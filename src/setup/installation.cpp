@@ -53,11 +53,16 @@ void writeProgramFiles(const NewInstallation& plan, const Paths& paths, FileSyst
 
 }  // namespace
 
-QString makeInstallation(const NewInstallation& plan, FileSystem& files) {
-    const QString target = findPath(Paths{.u00 = plan.root}.installation());
+void expectNoInstallation(const QString& root) {
+    const QString target = findPath(Paths{.u00 = root}.installation());
     if (QFileInfo::exists(target)) {
         throw Failure("Каталог " + shownPath(target) + " уже существует и оставлен без изменений. Укажите другой.");
     }
+}
+
+QString makeInstallation(const NewInstallation& plan, FileSystem& files) {
+    expectNoInstallation(plan.root);
+    const QString target = findPath(Paths{.u00 = plan.root}.installation());
     QDir().mkpath(plan.root);
     const QTemporaryDir workshop(QDir(plan.root).absoluteFilePath("korvint-setup-XXXXXX"));
     if (!workshop.isValid()) throw Failure("Нет доступа к папке " + shownPath(plan.root) + ". Проверьте путь и права.");

@@ -18,6 +18,9 @@ struct NewInstallation {
     std::function<void(PeriodChange&)> fill;
 };
 
+/// Fails when ROOT/korv is there already, in any letter case.
+void expectNoInstallation(const QString& root);
+
 /// Makes ROOT/korv, whole or not at all, and returns its absolute path. Fails when it is there already.
 QString makeInstallation(const NewInstallation& plan, FileSystem& files);
 

@@ -57,11 +57,14 @@ void run(const QStringList& arguments) {
     if (command == "new") {
         const QString period = option(parser, "period", "(19|20)[0-9]{2}-[1-4]");
         plan.periods = {{period.left(4).toInt(), period.right(1).toInt()}};
+        if (!folderExists(root)) throw Failure("Папки " + shownPath(root) + " нет. Укажите существующую папку.");
     } else if (command == "sample") {
         planSample(plan, QDate::currentDate());
     } else {
         throw usage();
     }
+    // What can be known is checked before the password is asked for.
+    expectNoInstallation(plan.root);
     plan.passwordHashes = askForPassword();
     say("Установка создана: " + shownPath(makeInstallation(plan, files)) + '\n');
 }

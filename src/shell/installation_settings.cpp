@@ -1,5 +1,7 @@
 #include "shell/installation_settings.h"
 
+#include <QFileInfo>
+
 #include "platform/dbf/table_file.h"
 #include "platform/files/paths.h"
 
@@ -17,6 +19,12 @@ dbf::Table loadPuti(const Snapshot& snapshot, const QString& start) {
     return puti;
 }
 
+/// Whether anything stands under the name, in any letter case. Asked before the lock is taken, whose file would stay
+/// in a folder that is no KORV folder; what stands there is then read under the lock.
+bool standsThere(const QString& path) {
+    return QFileInfo::exists(findPath(path));
+}
+
 std::optional<Period> checkedVersion(const QString& path) {
     try {
         const auto rows = dbf::readRows<VersionRow>(dbf::Table::parse(path, readFile(path)));
@@ -31,7 +39,8 @@ std::optional<Period> checkedVersion(const QString& path) {
 
 void migratePuti(const QString& start, FileSystem& files) {
     const QString pnti = joinPath(start, "pnti.dbf");
-    if (!Snapshot(start, files).exists(pnti)) return;
+    // A commit that has removed it has already put the settings in place; the next access finishes the rest.
+    if (!standsThere(pnti) || !Snapshot(start, files).exists(pnti)) return;
 
     Transaction transaction(start, files);
     if (!transaction.exists(pnti)) return;  // another workstation was faster
@@ -44,11 +53,13 @@ void migratePuti(const QString& start, FileSystem& files) {
 }
 
 PutiRow readPuti(const QString& start, FileSystem& files) {
+    const auto missing = [&] {
+        return Failure("Не найден файл настроек " + shownPath(putiPath(start)) +
+                       ". Запускайте программу из ее каталога KORV.");
+    };
+    if (!standsThere(putiPath(start))) throw missing();
     const Snapshot snapshot(start, files);
-    if (!snapshot.exists(putiPath(start))) {
-        throw Failure("Не найден файл настроек " + shownPath(putiPath(start)) +
-                      ". Запускайте программу из ее каталога KORV.");
-    }
+    if (!snapshot.exists(putiPath(start))) throw missing();
     const auto rows = dbf::readRows<PutiRow>(loadPuti(snapshot, start));
     if (rows.empty() || (rows[0].var != 0 && rows[0].var != 1)) {
         throw Failure("В файле " + shownPath(putiPath(start)) + " нет верных настроек. Восстановите его из копии.");

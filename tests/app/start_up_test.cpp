@@ -64,6 +64,17 @@ TEST(StartUp, EndsAfterThreeWrongPasswordsOrWithoutItsFiles) {
         site, [](User& user) { user.reads("puti.dbf"); }, "korv/progs");
 }
 
+TEST(StartUp, LeavesAFolderWithoutItsSettingsFileAsItWas) {
+    TestInstallation site;
+    const QString programs = site.newFolder("programs");
+    for (const QStringList& files : {QStringList(), QStringList{"korvint.exe", "qt.conf"}}) {
+        for (const QString& name : files) writeFile(joinPath(programs, name), "x");
+        start(
+            site, [](User& user) { user.reads("Не найден файл настроек"); }, "programs");
+        EXPECT_EQ(listing(programs), files);
+    }
+}
+
 TEST(StartUp, StoresTheRootThatItDerivesOrIsGiven) {
     TestInstallation site;
     const auto storedRoot = [&](const QString& directory) {

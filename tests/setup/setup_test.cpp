@@ -37,10 +37,10 @@ TEST(Setup, MakesAnInstallationOnceAndChangesItsPassword) {
 }
 
 /// What korvint-setup says on standard error when it fails.
-QString failureOf(const QStringList& arguments) {
+QString failureOf(const QStringList& arguments, const QByteArray& password = "secret\n") {
     QProcess process;
     process.start(builtProgram("korvint-setup"), arguments);
-    process.write("secret\n");
+    process.write(password);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(300'000));
     EXPECT_EQ(process.exitCode(), 1);
@@ -57,8 +57,24 @@ TEST(Setup, ShowsTheRootAsWrittenWithoutItsClosingDot) {
 #endif
     for (const auto& [root, shown] : cases) {
         EXPECT_EQ(failureOf({"new", root, "--variant", "0", "--period", "2024-2"}),
-                  "Нет доступа к папке " + shown + ". Проверьте путь и права.");
+                  "Папки " + shown + " нет. Укажите существующую папку.");
     }
+}
+
+TEST(Setup, NewChecksItsFoldersBeforeItAsksForThePassword) {
+    const QTemporaryDir root;
+    QDir(root.path()).mkdir("KORV");
+    const QString missing = root.filePath("missing");
+    const std::pair<QString, QString> cases[] = {
+        {root.path(),
+         "Каталог " + shownPath(root.filePath("KORV")) + " уже существует и оставлен без изменений. Укажите другой."},
+        {missing, "Папки " + shownPath(missing) + " нет. Укажите существующую папку."},
+    };
+    for (const auto& [folder, message] : cases) {
+        // A password that would be refused at once.
+        EXPECT_EQ(failureOf({"new", folder, "--variant", "0", "--period", "2024-2"}, "два слова\n"), message);
+    }
+    EXPECT_EQ(listing(root.path()), QStringList{"KORV"});
 }
 
 /// Starts the program on a terminal of its own and answers each prompt in turn, waiting for it first; "^C" is
