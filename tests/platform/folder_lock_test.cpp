@@ -72,6 +72,25 @@ const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList
     transaction.commit();
 });
 
+/// KIND MODE FOLDER: takes the folder's lock 300 times. A writer holds the marker `FOLDER/writer` while it has the
+/// lock, and a reader checks that nobody does; ends with 3 when another holder was inside with it.
+const ChildTask holdWithAMarker("hold-with-a-marker", [](const QStringList& arguments) {
+    const auto kind = Folder(arguments[0].toInt());
+    const auto mode = Mode(arguments[1].toInt());
+    QFile marker(joinPath(arguments[2], "writer"));
+    for (int i = 0; i < 300; ++i) {
+        const FolderLock lock(arguments[2], mode, kind);
+        if (mode == Mode::Shared) {
+            if (marker.exists()) std::_Exit(3);
+            continue;
+        }
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)) std::_Exit(3);
+        marker.close();
+        QThread::usleep(200);
+        marker.remove();
+    }
+});
+
 TEST(FolderLock, AnExchangeFolderKeepsNoLockFileAndALastingOneKeepsIt) {
     for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
         const QTemporaryDir dir;
@@ -182,6 +201,22 @@ TEST(FolderLock, AnExportKilledAtAnyOperationComesBackWholeOrNotAtAllAndLeavesNo
         EXPECT_EQ(listing(dir.path()), left) << "operation " << n;
     }
     EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST(FolderLock, HoldersOfBothKindsOnOneFolderExcludeEachOther) {
+    // A folder that the user names for an exchange may be one that keeps its lock file, such as the shared folder of
+    // the publication: there a holder of either kind may find the lock file that it opened removed by the other.
+    const QTemporaryDir dir;
+    const std::pair<Folder, Mode> holders[] = {{Folder::OneExchange, Mode::Exclusive},
+                                               {Folder::OneExchange, Mode::Exclusive},
+                                               {Folder::Lasting, Mode::Exclusive},
+                                               {Folder::OneExchange, Mode::Shared},
+                                               {Folder::Lasting, Mode::Shared}};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& [kind, mode] : holders) {
+        children.push_back(holdWithAMarker.start({QString::number(int(kind)), QString::number(int(mode)), dir.path()}));
+    }
+    for (const auto& child : children) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
 }
 
 TEST(FolderLock, ALockFileThatIsAFolderIsNamedAndNothingChanges) {

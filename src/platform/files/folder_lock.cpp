@@ -84,8 +84,9 @@ bool FolderLock::take(system_calls::Handle handle, const QDeadlineTimer& deadlin
     for (std::error_code error;; QThread::msleep(2)) {
         switch (system_calls::tryLock(handle, mode_ == Mode::Exclusive, error)) {
             case LockTaking::Taken:
-                // Its last holder may have removed it between our opening and our lock.
-                return kind_ == Folder::Lasting || system_calls::isNamedLock(handle, native(folder_));
+                // Its last holder may have removed it between our opening and our lock. Any folder may be named
+                // for an exchange, whose holders remove the lock file, so a lasting folder's holder checks it too.
+                return system_calls::isNamedLock(handle, native(folder_));
             case LockTaking::Refused:
                 system_calls::closeLock(handle);
                 throw Failure("Система не дает заблокировать файл " + lockPath(folder_) + " (" + reasonOf(error) +
