@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -318,6 +319,56 @@ TEST(FolderLock, ALockFileThatAMemberMayNotWriteIsNamedAndNothingChanges) {
     const auto before = filesUnder(folder);
     EXPECT_EQ(refusedAsAMember.run({QString::number(secondUser), folder}), 0);
     EXPECT_EQ(filesUnder(folder), before);
+}
+
+/// FOLDER: commits, by turns, the set of "a"s and the set of "b"s to the files `x`, `y` and `z` of the exchange folder,
+/// with a pause after each, until a file `stop` stands beside the folder.
+const ChildTask exportTwoSetsByTurns("export-two-sets-by-turns", [](const QStringList& arguments) {
+    TestFiles files;
+    for (int i = 0; !QFile::exists(joinPath(folderOf(arguments[0]), "stop")); ++i, QThread::msleep(5)) {
+        Transaction transaction(arguments[0], files, Folder::OneExchange);
+        for (const char* name : {"x", "y", "z"})
+            transaction.put(joinPath(arguments[0], name), QByteArray(20'000, "ab"[i % 2]));
+        transaction.commit();
+    }
+});
+
+/// USER FOLDER: as this user, reads the set of the exchange folder 200 times; ends with 3 when it takes a mixed set,
+/// and with 4 when it is refused otherwise than for a busy folder.
+const ChildTask readASetAsAnotherUser("read-a-set-as-another-user", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    TestFiles files;
+    for (int i = 0; i < 200; ++i) {
+        QSet<QByteArray> set;
+        const std::string failure = failureOf([&] {
+            readAsOne(arguments[1], files, Folder::OneExchange, [&](const Snapshot& snapshot) {
+                set.clear();
+                for (const char* name : {"x", "y", "z"}) {
+                    set.insert(snapshot.read(joinPath(arguments[1], name)));
+                    QThread::usleep(300);  // as a stick or a network share reads
+                }
+            });
+        });
+        if (set.size() > 1) std::_Exit(3);
+        if (!failure.empty() && failure.find("заняты другим рабочим местом") == std::string::npos) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::_Exit(4);
+        }
+    }
+});
+
+TEST(FolderLock, AReaderThatMayNotWriteTheFolderTakesOnlyAWholeSet) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    // Between two exports the folder holds no lock file, and one that may not write it cannot make one.
+    const QTemporaryDir dir;
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString folder = dir.filePath("post");
+    QDir().mkpath(folder);
+    for (const char* name : {"x", "y", "z"}) writeFile(joinPath(folder, name), "a");
+    const auto writer = exportTwoSetsByTurns.start({folder});
+    EXPECT_EQ(readASetAsAnotherUser.run({QString::number(firstUser), folder}), 0);
+    writeFile(dir.filePath("stop"), "");
+    EXPECT_EQ(ChildTask::exitCodeOf(*writer), 0);
 }
 
 /// USER PROGRAM ARGUMENT...: runs the program as this member of the group.

@@ -10,8 +10,6 @@
 namespace korvint {
 namespace {
 
-constexpr std::chrono::seconds patience(5);
-
 using system_calls::LockRefusal;
 using system_calls::LockTaking;
 
@@ -25,10 +23,6 @@ QString lockPath(const QString& folder) {
 
 QString reasonOf(std::error_code error) {
     return QString::fromLocal8Bit(error.message().c_str());
-}
-
-[[noreturn]] void failAsHeld(const QString& folder) {
-    throw Failure("Данные в папке " + shownPath(folder) + " заняты другим рабочим местом. Повторите действие позже.");
 }
 
 [[noreturn]] void failAsUnreachable(const QString& folder) {
@@ -60,6 +54,10 @@ void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::Lo
 }
 
 }  // namespace
+
+void FolderLock::failAsHeld(const QString& folder) {
+    throw Failure("Данные в папке " + shownPath(folder) + " заняты другим рабочим местом. Повторите действие позже.");
+}
 
 FolderLock::FolderLock(const QString& folder, Mode mode, Folder kind) : folder_(folder), mode_(mode), kind_(kind) {
     const QDeadlineTimer deadline(patience);

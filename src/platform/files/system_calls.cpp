@@ -245,6 +245,27 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     return kind;
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStamp{};
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    FILE_BASIC_INFO basic;
+    const bool known = GetFileInformationByHandle(file, &information) &&
+                       GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileStamp{true, information.dwVolumeSerialNumber,
+                     (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                     (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                     std::max(basic.ChangeTime.QuadPart, basic.LastWriteTime.QuadPart)};
+}
+
 std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {
     const HANDLE file = open(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (file == INVALID_HANDLE_VALUE) return lastError();
@@ -521,6 +542,16 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     if ((followLinks ? ::stat(path.c_str(), &file) : ::lstat(path.c_str(), &file)) == 0)
         return kindOfMode(file.st_mode);
     return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+}
+
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::optional(FileStamp{}) : std::nullopt;
+    }
+    // The time of the last change of its status, which also every write sets, and which no user can set back.
+    return FileStamp{true, file.st_dev, file.st_ino, static_cast<std::uint64_t>(file.st_size),
+                     std::int64_t{file.st_ctim.tv_sec} * 1'000'000'000 + file.st_ctim.tv_nsec};
 }
 
 std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {
