@@ -73,13 +73,14 @@ const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList
     transaction.commit();
 });
 
-/// KIND MODE FOLDER: takes the folder's lock 300 times. A writer holds the marker `FOLDER/writer` while it has the
-/// lock, and a reader checks that nobody does; ends with 3 when another holder was inside with it.
+/// KIND MODE FOLDER MILLISECONDS: takes the folder's lock again and again for so long. A writer holds the marker
+/// `FOLDER/writer` while it has the lock, and a reader checks that nobody does; ends with 3 when another holder was
+/// inside with it.
 const ChildTask holdWithAMarker("hold-with-a-marker", [](const QStringList& arguments) {
     const auto kind = Folder(arguments[0].toInt());
     const auto mode = Mode(arguments[1].toInt());
     QFile marker(joinPath(arguments[2], "writer"));
-    for (int i = 0; i < 300; ++i) {
+    for (const QDeadlineTimer deadline(arguments[3].toInt()); !deadline.hasExpired();) {
         const FolderLock lock(arguments[2], mode, kind);
         if (mode == Mode::Shared) {
             if (marker.exists()) std::_Exit(3);
@@ -215,9 +216,33 @@ TEST(FolderLock, HoldersOfBothKindsOnOneFolderExcludeEachOther) {
                                                {Folder::Lasting, Mode::Shared}};
     std::vector<std::unique_ptr<QProcess>> children;
     for (const auto& [kind, mode] : holders) {
-        children.push_back(holdWithAMarker.start({QString::number(int(kind)), QString::number(int(mode)), dir.path()}));
+        children.push_back(
+            holdWithAMarker.start({QString::number(int(kind)), QString::number(int(mode)), dir.path(), "500"}));
     }
     for (const auto& child : children) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
+}
+
+TEST(FolderLock, ALinuxAndAWindowsHolderOfEachKindOnOneFolderExcludeEachOther) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a test of the Windows program beside the Linux one";
+#else
+    // Windows keeps the two kinds of handle apart by their sharing, Linux does not.
+    for (const auto& [windows, linux] :
+         {std::pair{Folder::OneExchange, Folder::Lasting}, std::pair{Folder::Lasting, Folder::OneExchange}}) {
+        const QTemporaryDir dir;
+        const auto arguments = [&](Folder kind, Mode mode, const char* milliseconds) {
+            return QStringList{QString::number(int(kind)), QString::number(int(mode)), dir.path(), milliseconds};
+        };
+        const std::array holders = {holdWithAMarker.start(arguments(windows, Mode::Exclusive, "4000")),
+                                    holdWithAMarker.start(arguments(windows, Mode::Shared, "4000"))};
+        // The Linux holder starts once a Windows one, which starts much more slowly, has taken the lock.
+        for (const QDeadlineTimer deadline(60'000); !QFile::exists(dir.filePath("writer")); QThread::msleep(1)) {
+            ASSERT_FALSE(deadline.hasExpired()) << "the Windows holder took no lock";
+        }
+        EXPECT_EQ(holdWithAMarker.runOnLinux(arguments(linux, Mode::Exclusive, "2000")), 0) << int(linux);
+        for (const auto& holder : holders) EXPECT_EQ(ChildTask::exitCodeOf(*holder), 0) << int(windows);
+    }
+#endif
 }
 
 TEST(FolderLock, ALockFileThatIsAFolderIsNamedAndNothingChanges) {
