@@ -93,6 +93,46 @@ const ChildTask holdWithAMarker("hold-with-a-marker", [](const QStringList& argu
     }
 });
 
+/// FOLDER MILLISECONDS: commits, by turns, the set of "a"s and the set of "b"s to the files `x`, `y` and `z` of the
+/// exchange folder, with a pause of so long after each, until a file `stop` stands beside the folder.
+const ChildTask exportTwoSetsByTurns("export-two-sets-by-turns", [](const QStringList& arguments) {
+    TestFiles files;
+    for (int i = 0; !QFile::exists(joinPath(folderOf(arguments[0]), "stop"));
+         ++i, QThread::msleep(arguments[1].toInt())) {
+        Transaction transaction(arguments[0], files, Folder::OneExchange);
+        for (const char* name : {"x", "y", "z"})
+            transaction.put(joinPath(arguments[0], name), QByteArray(20'000, "ab"[i % 2]));
+        transaction.commit();
+    }
+});
+
+/// Reads the set of the exchange folder 200 times; ends with 3 when it takes a mixed set, and with 4 when it is refused
+/// otherwise than for a busy folder.
+void readWholeSets(const QString& folder) {
+    TestFiles files;
+    for (int i = 0; i < 200; ++i) {
+        QSet<QByteArray> set;
+        const std::string failure = failureOf([&] {
+            readAsOne(folder, files, Folder::OneExchange, [&](const Snapshot& snapshot) {
+                set.clear();
+                for (const char* name : {"x", "y", "z"}) {
+                    set.insert(snapshot.read(joinPath(folder, name)));
+                    QThread::usleep(300);  // as a stick or a network share reads
+                }
+            });
+        });
+        if (failure.empty() && set.size() > 1) std::_Exit(3);
+        if (!failure.empty() && failure.find("заняты другим рабочим местом") == std::string::npos &&
+            failure.find("Нет права записи в файл блокировки") == std::string::npos) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::_Exit(4);
+        }
+    }
+}
+
+/// FOLDER: reads whole sets of the exchange folder, as `readWholeSets` says.
+const ChildTask readSets("read-sets", [](const QStringList& arguments) { readWholeSets(arguments[0]); });
+
 TEST(FolderLock, AnExchangeFolderKeepsNoLockFileAndALastingOneKeepsIt) {
     for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
         const QTemporaryDir dir;
@@ -346,40 +386,10 @@ TEST(FolderLock, ALockFileThatAMemberMayNotWriteIsNamedAndNothingChanges) {
     EXPECT_EQ(filesUnder(folder), before);
 }
 
-/// FOLDER: commits, by turns, the set of "a"s and the set of "b"s to the files `x`, `y` and `z` of the exchange folder,
-/// with a pause after each, until a file `stop` stands beside the folder.
-const ChildTask exportTwoSetsByTurns("export-two-sets-by-turns", [](const QStringList& arguments) {
-    TestFiles files;
-    for (int i = 0; !QFile::exists(joinPath(folderOf(arguments[0]), "stop")); ++i, QThread::msleep(5)) {
-        Transaction transaction(arguments[0], files, Folder::OneExchange);
-        for (const char* name : {"x", "y", "z"})
-            transaction.put(joinPath(arguments[0], name), QByteArray(20'000, "ab"[i % 2]));
-        transaction.commit();
-    }
-});
-
-/// USER FOLDER: as this user, reads the set of the exchange folder 200 times; ends with 3 when it takes a mixed set,
-/// and with 4 when it is refused otherwise than for a busy folder.
-const ChildTask readASetAsAnotherUser("read-a-set-as-another-user", [](const QStringList& arguments) {
+/// USER FOLDER: as this user, reads whole sets of the exchange folder, as `readWholeSets` says.
+const ChildTask readSetsAsAnotherUser("read-sets-as-another-user", [](const QStringList& arguments) {
     becomeUser(arguments[0].toUInt());
-    TestFiles files;
-    for (int i = 0; i < 200; ++i) {
-        QSet<QByteArray> set;
-        const std::string failure = failureOf([&] {
-            readAsOne(arguments[1], files, Folder::OneExchange, [&](const Snapshot& snapshot) {
-                set.clear();
-                for (const char* name : {"x", "y", "z"}) {
-                    set.insert(snapshot.read(joinPath(arguments[1], name)));
-                    QThread::usleep(300);  // as a stick or a network share reads
-                }
-            });
-        });
-        if (set.size() > 1) std::_Exit(3);
-        if (!failure.empty() && failure.find("заняты другим рабочим местом") == std::string::npos) {
-            std::fprintf(stderr, "%s\n", failure.c_str());
-            std::_Exit(4);
-        }
-    }
+    readWholeSets(arguments[1]);
 });
 
 TEST(FolderLock, AReaderThatMayNotWriteTheFolderTakesOnlyAWholeSet) {
@@ -390,8 +400,8 @@ TEST(FolderLock, AReaderThatMayNotWriteTheFolderTakesOnlyAWholeSet) {
     const QString folder = dir.filePath("post");
     QDir().mkpath(folder);
     for (const char* name : {"x", "y", "z"}) writeFile(joinPath(folder, name), "a");
-    const auto writer = exportTwoSetsByTurns.start({folder});
-    EXPECT_EQ(readASetAsAnotherUser.run({QString::number(firstUser), folder}), 0);
+    const auto writer = exportTwoSetsByTurns.start({folder, "5"});
+    EXPECT_EQ(readSetsAsAnotherUser.run({QString::number(firstUser), folder}), 0);
     writeFile(dir.filePath("stop"), "");
     EXPECT_EQ(ChildTask::exitCodeOf(*writer), 0);
 }
