@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <future>
 #include <thread>
 
 #include "platform/files/paths.h"
@@ -217,6 +218,32 @@ TEST(FolderLock, ALinuxAndAWindowsWriterOfAnExchangeFolderLoseNothing) {
     ChildTask::expectWindowsAndLinuxLoseNothing(addMarksInAnExchangeFolder, readPairsInAnExchangeFolder,
                                                 {dir.filePath("a"), dir.filePath("b")});
     EXPECT_EQ(listing(dir.path()), QStringList({"a", "b"}));
+#endif
+}
+
+TEST(FolderLock, AWindowsReaderOfAReadOnlyViewTakesOnlyWholeSetsThatALinuxWriterExports) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a Windows program under Wine may write wherever its Unix user may; here another user shows it";
+#else
+    // Only a Linux user who may mount can make the view, and Wine then sees a write-protected folder.
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath("post");
+    const QString view = dir.filePath("view");
+    QDir().mkpath(folder);
+    QDir().mkpath(view);
+    for (const char* name : {"x", "y", "z"}) writeFile(joinPath(folder, name), "a");
+    const char* mount = R"(mount --bind -o ro "$1" "$2" 2>/dev/null; echo $?)";
+    if (runTool("sh", {"-c", mount, "sh", folder, view}).trimmed() != "0") GTEST_SKIP() << "no right to mount";
+    const struct Unmount {
+        QString view;
+        ~Unmount() { runTool("umount", {view}); }
+    } unmount{view};
+    // A Linux writer, as the folder's owner: Windows would not let a Windows one replace a file that the reader has
+    // open.
+    auto writer = std::async(std::launch::async, [&] { return exportTwoSetsByTurns.runOnLinux({folder, "50"}); });
+    EXPECT_EQ(readSets.run({view}), 0);
+    writeFile(dir.filePath("stop"), "");
+    EXPECT_EQ(writer.get(), 0);
 #endif
 }
 
