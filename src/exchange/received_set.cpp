@@ -50,14 +50,7 @@ std::vector<Organization> organizationsOf(const dbf::Table& table, Stamp stamp) 
     return {rows.begin(), rows.end()};
 }
 
-}  // namespace
-
-bool ReceivedSet::holds(Code<5> nopr) const {
-    return !nopr.isBlank() && std::ranges::any_of(organizations, [&](const auto& row) { return row.key.nopr == nopr; });
-}
-
-ReceivedSet readReceivedSet(const QString& folder, Period period, FormSet formSet, FileSystem& files) {
-    const Snapshot snapshot(folder, files, FolderLock::Folder::OneExchange);
+ReceivedSet readSet(const Snapshot& snapshot, const QString& folder, Period period, FormSet formSet) {
     const Stamp stamp = period.stamp();
     ReceivedSet set{
         organizationsOf(openTable(snapshot, joinPath(folder, fileName(Organization::table)), stamp), stamp)};
@@ -71,6 +64,19 @@ ReceivedSet readReceivedSet(const QString& folder, Period period, FormSet formSe
             set.reports[form] = stamped(table.rows(), stamp);
         }
     }
+    return set;
+}
+
+}  // namespace
+
+bool ReceivedSet::holds(Code<5> nopr) const {
+    return !nopr.isBlank() && std::ranges::any_of(organizations, [&](const auto& row) { return row.key.nopr == nopr; });
+}
+
+ReceivedSet readReceivedSet(const QString& folder, Period period, FormSet formSet, FileSystem& files) {
+    ReceivedSet set;
+    readAsOne(folder, files, FolderLock::Folder::OneExchange,
+              [&](const Snapshot& snapshot) { set = readSet(snapshot, folder, period, formSet); });
     return set;
 }
 

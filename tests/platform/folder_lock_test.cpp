@@ -18,9 +18,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <future>
 #include <thread>
 
 #include "platform/files/paths.h"
@@ -71,6 +73,66 @@ const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList
     for (const char* name : {"f0250105.dbf", "f0250101.dbf"}) transaction.put(joinPath(arguments[0], name), "new");
     transaction.commit();
 });
+
+/// KIND MODE FOLDER MILLISECONDS: takes the folder's lock again and again for so long. A writer holds the marker
+/// `FOLDER/writer` while it has the lock, and a reader checks that nobody does; ends with 3 when another holder was
+/// inside with it.
+const ChildTask holdWithAMarker("hold-with-a-marker", [](const QStringList& arguments) {
+    const auto kind = Folder(arguments[0].toInt());
+    const auto mode = Mode(arguments[1].toInt());
+    QFile marker(joinPath(arguments[2], "writer"));
+    for (const QDeadlineTimer deadline(arguments[3].toInt()); !deadline.hasExpired();) {
+        const FolderLock lock(arguments[2], mode, kind);
+        if (mode == Mode::Shared) {
+            if (marker.exists()) std::_Exit(3);
+            continue;
+        }
+        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)) std::_Exit(3);
+        marker.close();
+        QThread::usleep(200);
+        marker.remove();
+    }
+});
+
+/// FOLDER MILLISECONDS: commits, by turns, the set of "a"s and the set of "b"s to the files `x`, `y` and `z` of the
+/// exchange folder, with a pause of so long after each, until a file `stop` stands beside the folder.
+const ChildTask exportTwoSetsByTurns("export-two-sets-by-turns", [](const QStringList& arguments) {
+    TestFiles files;
+    for (int i = 0; !QFile::exists(joinPath(folderOf(arguments[0]), "stop"));
+         ++i, QThread::msleep(arguments[1].toInt())) {
+        Transaction transaction(arguments[0], files, Folder::OneExchange);
+        for (const char* name : {"x", "y", "z"})
+            transaction.put(joinPath(arguments[0], name), QByteArray(20'000, "ab"[i % 2]));
+        transaction.commit();
+    }
+});
+
+/// Reads the set of the exchange folder 200 times; ends with 3 when it takes a mixed set, and with 4 when it is refused
+/// otherwise than for a busy folder.
+void readWholeSets(const QString& folder) {
+    TestFiles files;
+    for (int i = 0; i < 200; ++i) {
+        QSet<QByteArray> set;
+        const std::string failure = failureOf([&] {
+            readAsOne(folder, files, Folder::OneExchange, [&](const Snapshot& snapshot) {
+                set.clear();
+                for (const char* name : {"x", "y", "z"}) {
+                    set.insert(snapshot.read(joinPath(folder, name)));
+                    QThread::usleep(300);  // as a stick or a network share reads
+                }
+            });
+        });
+        if (failure.empty() && set.size() > 1) std::_Exit(3);
+        if (!failure.empty() && failure.find("заняты другим рабочим местом") == std::string::npos &&
+            failure.find("Нет права записи в файл блокировки") == std::string::npos) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
+            std::_Exit(4);
+        }
+    }
+}
+
+/// FOLDER: reads whole sets of the exchange folder, as `readWholeSets` says.
+const ChildTask readSets("read-sets", [](const QStringList& arguments) { readWholeSets(arguments[0]); });
 
 TEST(FolderLock, AnExchangeFolderKeepsNoLockFileAndALastingOneKeepsIt) {
     for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
@@ -159,6 +221,32 @@ TEST(FolderLock, ALinuxAndAWindowsWriterOfAnExchangeFolderLoseNothing) {
 #endif
 }
 
+TEST(FolderLock, AWindowsReaderOfAReadOnlyViewTakesOnlyWholeSetsThatALinuxWriterExports) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a Windows program under Wine may write wherever its Unix user may; here another user shows it";
+#else
+    // Only a Linux user who may mount can make the view, and Wine then sees a write-protected folder.
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath("post");
+    const QString view = dir.filePath("view");
+    QDir().mkpath(folder);
+    QDir().mkpath(view);
+    for (const char* name : {"x", "y", "z"}) writeFile(joinPath(folder, name), "a");
+    const char* mount = R"(mount --bind -o ro "$1" "$2" 2>/dev/null; echo $?)";
+    if (runTool("sh", {"-c", mount, "sh", folder, view}).trimmed() != "0") GTEST_SKIP() << "no right to mount";
+    const struct Unmount {
+        QString view;
+        ~Unmount() { runTool("umount", {view}); }
+    } unmount{view};
+    // A Linux writer, as the folder's owner: Windows would not let a Windows one replace a file that the reader has
+    // open.
+    auto writer = std::async(std::launch::async, [&] { return exportTwoSetsByTurns.runOnLinux({folder, "50"}); });
+    EXPECT_EQ(readSets.run({view}), 0);
+    writeFile(dir.filePath("stop"), "");
+    EXPECT_EQ(writer.get(), 0);
+#endif
+}
+
 TEST(FolderLock, AnExportKilledAtAnyOperationComesBackWholeOrNotAtAllAndLeavesNothingElse) {
     std::set<QStringList> outcomes;
     for (int n = 1;; ++n) {
@@ -182,6 +270,46 @@ TEST(FolderLock, AnExportKilledAtAnyOperationComesBackWholeOrNotAtAllAndLeavesNo
         EXPECT_EQ(listing(dir.path()), left) << "operation " << n;
     }
     EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST(FolderLock, HoldersOfBothKindsOnOneFolderExcludeEachOther) {
+    // A folder that the user names for an exchange may be one that keeps its lock file, such as the shared folder of
+    // the publication: there a holder of either kind may find the lock file that it opened removed by the other.
+    const QTemporaryDir dir;
+    const std::pair<Folder, Mode> holders[] = {{Folder::OneExchange, Mode::Exclusive},
+                                               {Folder::OneExchange, Mode::Exclusive},
+                                               {Folder::Lasting, Mode::Exclusive},
+                                               {Folder::OneExchange, Mode::Shared},
+                                               {Folder::Lasting, Mode::Shared}};
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const auto& [kind, mode] : holders) {
+        children.push_back(
+            holdWithAMarker.start({QString::number(int(kind)), QString::number(int(mode)), dir.path(), "500"}));
+    }
+    for (const auto& child : children) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
+}
+
+TEST(FolderLock, ALinuxAndAWindowsHolderOfEachKindOnOneFolderExcludeEachOther) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a test of the Windows program beside the Linux one";
+#else
+    // Windows keeps the two kinds of handle apart by their sharing, Linux does not.
+    for (const auto& [windows, linux] :
+         {std::pair{Folder::OneExchange, Folder::Lasting}, std::pair{Folder::Lasting, Folder::OneExchange}}) {
+        const QTemporaryDir dir;
+        const auto arguments = [&](Folder kind, Mode mode, const char* milliseconds) {
+            return QStringList{QString::number(int(kind)), QString::number(int(mode)), dir.path(), milliseconds};
+        };
+        const std::array holders = {holdWithAMarker.start(arguments(windows, Mode::Exclusive, "4000")),
+                                    holdWithAMarker.start(arguments(windows, Mode::Shared, "4000"))};
+        // The Linux holder starts once a Windows one, which starts much more slowly, has taken the lock.
+        for (const QDeadlineTimer deadline(60'000); !QFile::exists(dir.filePath("writer")); QThread::msleep(1)) {
+            ASSERT_FALSE(deadline.hasExpired()) << "the Windows holder took no lock";
+        }
+        EXPECT_EQ(holdWithAMarker.runOnLinux(arguments(linux, Mode::Exclusive, "2000")), 0) << int(linux);
+        for (const auto& holder : holders) EXPECT_EQ(ChildTask::exitCodeOf(*holder), 0) << int(windows);
+    }
+#endif
 }
 
 TEST(FolderLock, ALockFileThatIsAFolderIsNamedAndNothingChanges) {
@@ -311,6 +439,26 @@ TEST(FolderLock, ALockFileThatAReaderMayNotReadIsNamedAndNotTheFolder) {
         runTool("chmod", {rights, folder});
         EXPECT_EQ(readRefusedAsAMember.run({QString::number(secondUser), folder}), 0) << rights;
     }
+}
+
+/// USER FOLDER: as this user, reads whole sets of the exchange folder, as `readWholeSets` says.
+const ChildTask readSetsAsAnotherUser("read-sets-as-another-user", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    readWholeSets(arguments[1]);
+});
+
+TEST(FolderLock, AReaderThatMayNotWriteTheFolderTakesOnlyAWholeSet) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
+    // Between two exports the folder holds no lock file, and one that may not write it cannot make one.
+    const QTemporaryDir dir;
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString folder = dir.filePath("post");
+    QDir().mkpath(folder);
+    for (const char* name : {"x", "y", "z"}) writeFile(joinPath(folder, name), "a");
+    const auto writer = exportTwoSetsByTurns.start({folder, "5"});
+    EXPECT_EQ(readSetsAsAnotherUser.run({QString::number(firstUser), folder}), 0);
+    writeFile(dir.filePath("stop"), "");
+    EXPECT_EQ(ChildTask::exitCodeOf(*writer), 0);
 }
 
 /// USER PROGRAM ARGUMENT...: runs the program as this member of the group.

@@ -45,6 +45,15 @@ int ChildTask::exitCodeOf(QProcess& child) {
     return ended ? child.exitCode() : -1;
 }
 
+int ChildTask::runOnLinux(const QStringList& arguments) const {
+    const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");
+    EXPECT_TRUE(QFileInfo(QDir::fromNativeSeparators("Z:" + linuxTests)).isFile())
+        << "KORVINT_LINUX_TESTS names no Linux test program: " << linuxTests.toStdString();
+    const QString exitCode =
+        runTool("sh", QStringList{"-c", R"("$@"; echo $?)", "sh", linuxTests, childOption, name_} + arguments);
+    return exitCode.trimmed().toInt();
+}
+
 void ChildTask::expectWindowsAndLinuxLoseNothing(const ChildTask& writer, const ChildTask& reader,
                                                  const QStringList& paths) {
     const QString linuxTests = qEnvironmentVariable("KORVINT_LINUX_TESTS");

@@ -25,6 +25,10 @@ public:
 
     static int exitCodeOf(QProcess& child);
 
+    /// On Windows: does the work in the Linux test program that KORVINT_LINUX_TESTS names, with these arguments, and
+    /// gives its exit code once it has ended.
+    int runOnLinux(const QStringList& arguments) const;
+
     /// On Windows: this program's writer and reader of the files, and those of the Linux test program that
     /// KORVINT_LINUX_TESTS names, work on them side by side through the Z: drive. Each writer is to add its mark, "x"
     /// or "y", 40 times to every file; each reader reads until a file is 80 bytes long. Fails the test when a child

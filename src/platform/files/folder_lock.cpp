@@ -10,8 +10,6 @@
 namespace korvint {
 namespace {
 
-constexpr std::chrono::seconds patience(5);
-
 using system_calls::LockRefusal;
 using system_calls::LockTaking;
 
@@ -25,10 +23,6 @@ QString lockPath(const QString& folder) {
 
 QString reasonOf(std::error_code error) {
     return QString::fromLocal8Bit(error.message().c_str());
-}
-
-[[noreturn]] void failAsHeld(const QString& folder) {
-    throw Failure("Данные в папке " + shownPath(folder) + " заняты другим рабочим местом. Повторите действие позже.");
 }
 
 [[noreturn]] void failAsUnreachable(const QString& folder) {
@@ -76,6 +70,10 @@ void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::Lo
 
 }  // namespace
 
+void FolderLock::failAsHeld(const QString& folder) {
+    throw Failure("Данные в папке " + shownPath(folder) + " заняты другим рабочим местом. Повторите действие позже.");
+}
+
 FolderLock::FolderLock(const QString& folder, Mode mode, Folder kind) : folder_(folder), mode_(mode), kind_(kind) {
     const QDeadlineTimer deadline(patience);
     for (;; QThread::msleep(2)) {
@@ -99,8 +97,9 @@ bool FolderLock::take(system_calls::Handle handle, const QDeadlineTimer& deadlin
     for (std::error_code error;; QThread::msleep(2)) {
         switch (system_calls::tryLock(handle, mode_ == Mode::Exclusive, error)) {
             case LockTaking::Taken:
-                // Its last holder may have removed it between our opening and our lock.
-                return kind_ == Folder::Lasting || system_calls::isNamedLock(handle, native(folder_));
+                // Its last holder may have removed it between our opening and our lock. Any folder may be named
+                // for an exchange, whose holders remove the lock file, so a lasting folder's holder checks it too.
+                return system_calls::isNamedLock(handle, native(folder_));
             case LockTaking::Refused:
                 system_calls::closeLock(handle);
                 throw Failure("Система не дает заблокировать файл " + lockPath(folder_) + " (" + reasonOf(error) +

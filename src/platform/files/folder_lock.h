@@ -3,6 +3,8 @@
 #include <QDeadlineTimer>
 #include <QString>
 
+#include <chrono>
+
 #include "platform/files/system_calls.h"
 
 namespace korvint {
@@ -18,12 +20,21 @@ public:
     /// the exchange leaves there, so the last holder of its lock removes the lock file.
     enum class Folder { Lasting, OneExchange };
 
+    /// How long a taker waits for another holder.
+    static constexpr std::chrono::seconds patience{5};
+
     /// Waits a few seconds for another holder, then fails.
     FolderLock(const QString& folder, Mode mode, Folder kind = Folder::Lasting);
     ~FolderLock();
 
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
+
+    /// False for a reader of a folder where no lock file can be made, such as a read-only medium, who reads without
+    /// the lock.
+    bool holds() const { return handle_ != system_calls::noHandle; }
+    /// Fails as a taker does whose patience runs out.
+    [[noreturn]] static void failAsHeld(const QString& folder);
 
 private:
     /// The lock file that holds the lock; false when it has to be opened again.

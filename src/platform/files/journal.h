@@ -29,6 +29,8 @@ public:
     void recover();
     /// What `recover` would still do, for a reader that may not write.
     std::vector<FileChange> unfinishedChanges() const;
+    /// The paths of the records that stand in the root while a commit runs or after it was cut short.
+    QStringList records() const { return {planPath(), commitPath()}; }
 
 private:
     enum class Action : char { MakeFolder = 'd', Put = '+', Remove = '-' };

@@ -339,6 +339,27 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     return kind;
 }
 
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStamp{};
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    FILE_BASIC_INFO basic;
+    const bool known = GetFileInformationByHandle(file, &information) &&
+                       GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileStamp{true, information.dwVolumeSerialNumber,
+                     (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                     (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                     std::max(basic.ChangeTime.QuadPart, basic.LastWriteTime.QuadPart)};
+}
+
 std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {
     const HANDLE file = open(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (file == INVALID_HANDLE_VALUE) return lastError();
@@ -520,15 +541,64 @@ LockOpening openExistingLock(const std::filesystem::path& path, bool exclusive) 
     return {file};
 }
 
+/// The file made under its final name, which shows it for a moment with fewer rights than its folder's: for a file
+/// system without hard links, whose rights are those of its mount anyway.
+int makeLockInPlace(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file >= 0) takeRightsOfFolder(file, path);
+    return file;
+}
+
+/// Gives the lock file's name to the open file that `from` names; closes it and leaves `errno` when it cannot.
+int nameLock(int file, const std::filesystem::path& from, int flags, const std::filesystem::path& path) {
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, path.c_str(), flags) == 0) return file;
+    const int error = errno;
+    ::close(file);
+    errno = error;
+    return -1;
+}
+
+/// Where a file cannot be made without a name: one under a name of its own first, which is left if the process is
+/// killed before it removes it.
+int makeLockByName(const std::filesystem::path& path) {
+    const std::filesystem::path own =
+        path.string() + "." + std::to_string(::getpid()) + "-" + std::to_string(::gettid());
+    int file = ::open(own.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (file < 0) return -1;
+    takeRightsOfFolder(file, path);
+    file = nameLock(file, own, 0, path);
+    const int error = errno;
+    ::unlink(own.c_str());
+    errno = error;
+    return file < 0 && error != EEXIST ? makeLockInPlace(path) : file;
+}
+
+/// Makes the lock file so that it stands under its name only with its final rights: a reader who may not write would
+/// be refused one that it opened before. It is made without a name, given its rights, and linked into place. -1 with
+/// `errno` EEXIST when the name is taken, also in a folder that may not be written.
+int makeLock(const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / lockFile;
+    int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file >= 0) {
+        takeRightsOfFolder(file, path);
+        // Without /proc, the only other way to name it needs a capability.
+        file = nameLock(file, "/proc/self/fd/" + std::to_string(file), AT_SYMLINK_FOLLOW, path);
+        if (file < 0 && errno == ENOENT) file = makeLockByName(path);
+    } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+        file = makeLockByName(path);
+    }
+    const int error = errno;
+    struct stat existing {};
+    if (file < 0) errno = error != EEXIST && ::lstat(path.c_str(), &existing) == 0 ? EEXIST : error;
+    return file;
+}
+
 }  // namespace
 
 LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool /*removable*/) {
     const std::filesystem::path path = folder / lockFile;
-    int file = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (file >= 0) {
-        takeRightsOfFolder(file, path);
-        return {file};
-    }
+    int file = makeLock(folder);
+    if (file >= 0) return {file};
     if (errno != EEXIST) return refused(LockRefusal::Folder);
     return openExistingLock(path, exclusive);
 }
@@ -580,6 +650,16 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     if ((followLinks ? ::stat(path.c_str(), &file) : ::lstat(path.c_str(), &file)) == 0)
         return kindOfMode(file.st_mode);
     return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Unknown;
+}
+
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) {
+        return errno == ENOENT || errno == ENOTDIR ? std::optional(FileStamp{}) : std::nullopt;
+    }
+    // The time of the last change of its status, which also every write sets, and which no user can set back.
+    return FileStamp{true, file.st_dev, file.st_ino, static_cast<std::uint64_t>(file.st_size),
+                     std::int64_t{file.st_ctim.tv_sec} * 1'000'000'000 + file.st_ctim.tv_nsec};
 }
 
 std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {

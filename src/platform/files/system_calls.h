@@ -90,6 +90,23 @@ void closeLock(Handle handle);
 /// system does not say. Opens nothing that could wait.
 FileKind kindOf(const std::filesystem::path& path, bool followLinks);
 
+/// What tells one state of a file from another without reading it: which file stands under the name (device and inode
+/// on POSIX; volume serial and file index on Windows), its size and the time of its last change, of its bytes or its
+/// attributes, in the system's own units.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t volume = 0;
+    std::uint64_t index = 0;
+    std::uint64_t size = 0;
+    std::int64_t changed = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// The stamp of what stands under the name, following links: one that does not exist for a missing file, nothing when
+/// the system does not say, as for a file on its way out on Windows. Opens nothing that could wait.
+std::optional<FileStamp> stampOf(const std::filesystem::path& path);
+
 /// Reads the whole of a plain file. It opens the file in a way that does not wait, and gives
 /// `std::errc::is_a_directory` for a folder and `std::errc::invalid_argument` for anything else that turns out to be no
 /// plain file, such as a FIFO or a device.

@@ -1,7 +1,9 @@
 #include "platform/files/transaction.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include "platform/base/failure.h"
 #include "platform/files/paths.h"
@@ -15,6 +17,10 @@ QString keyOf(const QString& path) {
 
 QString onDisk(const QString& path) {
     return findPath(QFileInfo(path).absoluteFilePath());
+}
+
+std::optional<system_calls::FileStamp> stampOf(const QString& path) {
+    return system_calls::stampOf(QFileInfo(path).filesystemFilePath());
 }
 
 /// A reader finishes or discards a record when it may take the folder alone. One that may not (a read-only medium, a
@@ -36,8 +42,10 @@ Snapshot::Snapshot(const QString& root, FileSystem& files, FolderLock::Folder ki
     : Snapshot(root, files, FolderLock::Mode::Shared, kind) {}
 
 Snapshot::Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode, FolderLock::Folder kind)
-    : journal_(onDisk(root), files) {
-    lock_.emplace(onDisk(root), mode, kind);
+    : root_(onDisk(root)), journal_(root_, files) {
+    // Before the lock, since a reader may be left without it after a recovery too.
+    for (const QString& record : journal_.records()) seen_.files[record] = stampOf(record);
+    lock_.emplace(root_, mode, kind);
     if (!journal_.isInterrupted()) return;
     if (mode == FolderLock::Mode::Exclusive) {
         journal_.recover();
@@ -56,18 +64,24 @@ const FileChange* Snapshot::staged(const QString& path) const {
 
 bool Snapshot::exists(const QString& path) const {
     const FileChange* change = staged(path);
-    return change ? change->bytes.has_value() : fileExists(path);
+    if (change) return change->bytes.has_value();
+    see(path);
+    return fileExists(path);
 }
 
 QByteArray Snapshot::read(const QString& path) const {
     const FileChange* change = staged(path);
-    if (!change) return readFile(path);
+    if (!change) {
+        see(path);
+        return readFile(path);
+    }
     if (!change->bytes) throw Failure("Не найден файл " + shownPath(path) + ".");
     return *change->bytes;
 }
 
 QStringList Snapshot::list(const QString& folder) const {
     QStringList names = filesIn(folder);
+    if (!lock_->holds()) seen_.listings.try_emplace(folder, names);
     for (const auto& [key, change] : staged_) {
         if (folderOf(key) != keyOf(folder)) continue;
         const QString name = QFileInfo(change.path).fileName();
@@ -75,6 +89,25 @@ QStringList Snapshot::list(const QString& folder) const {
         if (change.bytes) names << name;
     }
     return names;
+}
+
+void Snapshot::see(const QString& path) const {
+    if (lock_->holds()) return;
+    const QString found = onDisk(path);
+    if (!seen_.files.contains(found)) seen_.files[found] = stampOf(found);
+}
+
+bool Snapshot::stoodStill() const {
+    if (lock_->holds()) return true;
+    // A writer comes with the lock file, and the last holder removes it only after the commit's last step.
+    if (stampOf(joinPath(root_, system_calls::lockFile)) != system_calls::FileStamp{}) return false;
+    for (const auto& [path, stamp] : seen_.files) {
+        if (!stamp || stampOf(path) != stamp) return false;
+    }
+    for (const auto& [folder, names] : seen_.listings) {
+        if (filesIn(folder) != names) return false;
+    }
+    return true;
 }
 
 void Snapshot::stage(FileChange change) {
@@ -94,6 +127,25 @@ void Transaction::put(const QString& path, QByteArray bytes) {
 
 void Transaction::remove(const QString& path) {
     stage({onDisk(path), std::nullopt});
+}
+
+void readAsOne(const QString& root, FileSystem& files, FolderLock::Folder kind,
+               const std::function<void(const Snapshot&)>& read) {
+    const QDeadlineTimer deadline(FolderLock::patience);
+    for (;; QThread::msleep(2)) {
+        const Snapshot snapshot(root, files, kind);
+        std::exception_ptr failure;
+        try {
+            read(snapshot);
+        } catch (const Failure&) {
+            failure = std::current_exception();
+        }
+        if (snapshot.stoodStill()) {
+            if (failure) std::rethrow_exception(failure);
+            return;
+        }
+        if (deadline.hasExpired()) FolderLock::failAsHeld(root);
+    }
 }
 
 void saveFile(const QString& path, QByteArray bytes, FileSystem& files) {

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -22,6 +23,13 @@ public:
     /// The names of the files directly in the folder.
     QStringList list(const QString& folder) const;
 
+    /// Whether no commit can have changed what this view has read. One that holds the lock knows it. One that reads
+    /// without the lock, where no lock file can be made, notes the commit records and each file that it reads, looks
+    /// for or lists; it stood still when no lock file stands now, and each of them is still the same file, of the same
+    /// size and time of change. It cannot see a file rewritten in place to the same size within the grain of the
+    /// disk's times, which no commit does.
+    bool stoodStill() const;
+
 protected:
     Snapshot(const QString& root, FileSystem& files, FolderLock::Mode mode, FolderLock::Folder kind);
 
@@ -30,10 +38,18 @@ protected:
 
 private:
     const FileChange* staged(const QString& path) const;
+    /// Notes, unless the view holds the lock, what stands under the path when it is first read or looked for.
+    void see(const QString& path) const;
 
+    QString root_;
     Journal journal_;
     std::optional<FolderLock> lock_;
     std::map<QString, FileChange> staged_;  // by path in small letters
+    struct Seen {
+        std::map<QString, std::optional<system_calls::FileStamp>> files;  // by path as found on the disk
+        std::map<QString, QStringList> listings;                          // by folder
+    };
+    mutable Seen seen_;
 };
 
 /// The one writer of a root, from its first read to its commit. It reads its own changes; without `commit` nothing
@@ -49,6 +65,12 @@ public:
     void remove(const QString& path);
     void commit() { commitStaged(); }
 };
+
+/// Reads files under the root as one set through `read`. A reader without the lock reads again until the set stood
+/// still while it read, and after the lock's patience fails as for a held lock; a failure of a read that did not
+/// stand still is taken for a sign of a commit too.
+void readAsOne(const QString& root, FileSystem& files, FolderLock::Folder kind,
+               const std::function<void(const Snapshot&)>& read);
 
 /// Replaces one file, whole or not at all, in a folder that exists.
 void saveFile(const QString& path, QByteArray bytes, FileSystem& files);
