@@ -383,61 +383,54 @@ TEST(FolderLock, EveryMemberOfTheGroupLocksAndChangesWhatAnotherMade) {
     EXPECT_EQ(modeOf(joinPath(folder, "period/old.dbf")), 0664);
 }
 
-/// USER FOLDER: ends with 3 unless the change is refused with a message that names the lock file and its mend.
+/// USER FOLDER ACCESS: ends with 3 unless the access of `period/old.dbf`, "read" or "change", is refused with a message
+/// that names the lock file and its mend.
 const ChildTask refusedAsAMember("refused-as-a-member", [](const QStringList& arguments) {
     becomeUser(arguments[0].toUInt());
     TestFiles files;
+    const QString table = joinPath(arguments[1], "period/old.dbf");
+    const bool reads = arguments[2] == "read";
     const std::string refusal = failureOf([&] {
+        if (reads) {
+            Snapshot(arguments[1], files).read(table);
+            return;
+        }
         Transaction transaction(arguments[1], files);
-        transaction.put(joinPath(arguments[1], "period/old.dbf"), "new");
+        transaction.put(table, "new");
         transaction.commit();
     });
-    const std::string expected = "Нет права записи в файл блокировки " +
-                                 shownPath(joinPath(arguments[1], "korvint.lock")).toStdString() +
-                                 ". Разрешите запись в него всем пользователям папки.";
+    const std::string lock = shownPath(joinPath(arguments[1], "korvint.lock")).toStdString();
+    const std::string expected =
+        reads ? "Нет права чтения файла блокировки " + lock +
+                    ". Разрешите чтение и запись в него всем пользователям папки."
+              : "Нет права записи в файл блокировки " + lock + ". Разрешите запись в него всем пользователям папки.";
     if (refusal != expected) {
         std::fprintf(stderr, "%s\n", refusal.c_str());
         std::_Exit(3);
     }
 });
 
-TEST(FolderLock, ALockFileThatAMemberMayNotWriteIsNamedAndNothingChanges) {
+/// A lock file of another member that the second may only read, or not even read, is named, whether the second may
+/// write the folder or not, and nothing changes.
+TEST(FolderLock, ALockFileThatAMemberMayNotUseIsNamedAndNotTheFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
-    const QTemporaryDir dir;
-    const QString folder = sharedFolder(dir);
-    writeFile(joinPath(folder, "korvint.lock"), "");
-    runTool("chown", {QString::number(firstUser), joinPath(folder, "korvint.lock")});
-    runTool("chmod", {"644", joinPath(folder, "korvint.lock")});
-    const auto before = filesUnder(folder);
-    EXPECT_EQ(refusedAsAMember.run({QString::number(secondUser), folder}), 0);
-    EXPECT_EQ(filesUnder(folder), before);
-}
-
-/// USER FOLDER: ends with 3 unless a read of `period/old.dbf` is refused with a message that names the lock file.
-const ChildTask readRefusedAsAMember("read-refused-as-a-member", [](const QStringList& arguments) {
-    becomeUser(arguments[0].toUInt());
-    TestFiles files;
-    const std::string refusal =
-        failureOf([&] { Snapshot(arguments[1], files).read(joinPath(arguments[1], "period/old.dbf")); });
-    const std::string expected = "Нет права чтения файла блокировки " +
-                                 shownPath(joinPath(arguments[1], "korvint.lock")).toStdString() +
-                                 ". Разрешите чтение и запись в него всем пользователям папки.";
-    if (refusal != expected) {
-        std::fprintf(stderr, "%s\n", refusal.c_str());
-        std::_Exit(3);
-    }
-});
-
-TEST(FolderLock, ALockFileThatAReaderMayNotReadIsNamedAndNotTheFolder) {
-    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
-    const QTemporaryDir dir;
-    const QString folder = sharedFolder(dir);
-    writeFile(joinPath(folder, "korvint.lock"), "");
-    runTool("chown", {QString::number(firstUser), joinPath(folder, "korvint.lock")});
-    runTool("chmod", {"600", joinPath(folder, "korvint.lock")});
-    for (const char* rights : {"2775", "2755"}) {  // whether the reader may write the folder or not
-        runTool("chmod", {rights, folder});
-        EXPECT_EQ(readRefusedAsAMember.run({QString::number(secondUser), folder}), 0) << rights;
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // the lock file's rights, the access, the folder's rights
+        {"644", "change", "2775"},
+        {"600", "read", "2775"},
+        {"600", "read", "2755"},
+    };
+    for (const auto& [lockRights, access, folderRights] : cases) {
+        const QTemporaryDir dir;
+        const QString folder = sharedFolder(dir);
+        writeFile(joinPath(folder, "korvint.lock"), "");
+        runTool("chown", {QString::number(firstUser), joinPath(folder, "korvint.lock")});
+        runTool("chmod", {lockRights, joinPath(folder, "korvint.lock")});
+        runTool("chmod", {folderRights, folder});
+        const auto before = filesUnder(folder);
+        EXPECT_EQ(refusedAsAMember.run({QString::number(secondUser), folder, access}), 0)
+            << access << ' ' << folderRights;
+        EXPECT_EQ(filesUnder(folder), before) << access << ' ' << folderRights;
     }
 }
 
