@@ -123,8 +123,7 @@ void readWholeSets(const QString& folder) {
             });
         });
         if (failure.empty() && set.size() > 1) std::_Exit(3);
-        if (!failure.empty() && failure.find("заняты другим рабочим местом") == std::string::npos &&
-            failure.find("Нет права записи в файл блокировки") == std::string::npos) {
+        if (!failure.empty() && failure.find("заняты другим рабочим местом") == std::string::npos) {
             std::fprintf(stderr, "%s\n", failure.c_str());
             std::_Exit(4);
         }
