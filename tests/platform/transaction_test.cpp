@@ -11,6 +11,7 @@
 #include <QThread>
 
 #include "platform/base/failure.h"
+#include "platform/files/lock_file.h"
 #include "platform/files/paths.h"
 #include "platform/files/system_calls.h"
 #include "support/child.h"

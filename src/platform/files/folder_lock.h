@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "platform/files/system_calls.h"
+#include "platform/files/lock_file.h"
 
 namespace korvint {
 

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/base/failure.h"
+#include "platform/files/lock_file.h"
 #include "platform/files/paths.h"
 #include "platform/files/system_calls.h"
 

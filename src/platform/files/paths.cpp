@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "platform/base/failure.h"
+#include "platform/files/lock_file.h"
 #include "platform/files/system_calls.h"
 
 namespace korvint {

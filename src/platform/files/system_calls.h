@@ -7,7 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-/// The file calls that differ between Windows and POSIX.
+/// The file calls that differ between Windows and POSIX; the lock file's own stand in `lock_file.h`. Each platform
+/// has a source of its own, which CMake chooses.
 namespace korvint::system_calls {
 
 /// Makes a new file with these bytes; fails when the name is taken. A short write is an error of its own. On POSIX
@@ -40,51 +41,8 @@ bool isDiskFull(std::error_code error);
 /// The error that the system's call that failed last in this thread left; ask it at once after the failure.
 std::error_code lastError();
 
-using Handle = std::intptr_t;
-constexpr Handle noHandle = -1;
-
-/// The file in a folder whose first byte is the folder's lock, the same on every platform, so that the programs of
-/// both and of every machine on a share see each other's.
-constexpr const char* lockFile = "korvint.lock";
-
 /// What stands under a name. A pipe is a FIFO or a socket; a link is, on Windows, also a junction.
 enum class FileKind { Missing, Unknown, Plain, Folder, Link, Pipe, Device };
-
-/// Why a lock file could not be opened.
-enum class LockRefusal {
-    None,
-    Folder,     ///< there is none, and it cannot be made there; or a writer's medium may only be read
-    File,       ///< it is a plain file that may not be written, or by a reader not even read
-    NotAFile,   ///< it is a link, a folder or a special file
-    Vanishing,  ///< its last holder is removing it; try again
-};
-
-struct LockOpening {
-    Handle handle = noHandle;
-    LockRefusal refusal = LockRefusal::None;
-    std::error_code error;
-    FileKind kind = FileKind::Unknown;  ///< what stands there instead, for `NotAFile`
-};
-
-/// Opens the folder's lock file without following a link or making anything through one, making it when it is
-/// missing; a lock file that this call makes takes the read and write rights of its folder on POSIX. A lock file that
-/// the user may only read serves for a shared lock. `removable` opens it so that its holder may remove it while others
-/// have it open.
-LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable);
-
-enum class LockTaking { Taken, Held, Refused };
-
-/// Does not wait: `Held` when another holder has it, `Refused` with the system's reason when the system refuses the
-/// lock itself. The lock lasts until the handle is closed or the process dies; two handles exclude each other also
-/// within one process.
-LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error);
-/// Lets go of the lock and keeps the handle.
-void unlock(Handle handle);
-/// Whether the folder's lock file is still the file of the handle, and not on its way out.
-bool isNamedLock(Handle handle, const std::filesystem::path& folder);
-/// Removes the lock file of the handle, which holds it alone. On Windows its name goes when its last handle is closed.
-void removeLock(Handle handle, const std::filesystem::path& folder);
-void closeLock(Handle handle);
 
 /// What stands under the name, or, when it is a link and `followLinks` is false, the link itself. `Unknown` when the
 /// system does not say. Opens nothing that could wait.

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "platform/base/failure.h"
+#include "platform/files/lock_file.h"
 #include "platform/files/paths.h"
 
 namespace korvint {

@@ -1,0 +1,207 @@
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/files/lock_file.h"
+#include "platform/files/system_calls_windows.h"
+
+namespace korvint::system_calls {
+
+using windows::kindOfHandle;
+
+namespace {
+
+constexpr LONG deletePending = static_cast<LONG>(0xC0000056);
+constexpr int noSuchDevice = 433;  // ERROR_NO_SUCH_DEVICE, which MinGW's headers lack
+
+/// The NT status that the last failed call left, which tells more than its Win32 error.
+LONG lastStatus() {
+    using Status = LONG(WINAPI*)();
+    const auto status = reinterpret_cast<Status>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus")));
+    return status ? status() : 0;
+}
+
+/// What an open handle is: the system's own device or pipe, or a file or folder of a disk.
+/// The full name of what the handle opened; empty when the system does not say.
+std::wstring finalName(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0);
+        if (size == 0) return {};
+        if (size < name.size()) return name.substr(0, size);
+        name.resize(size);
+    }
+}
+
+/// Whether the handle opened the folder's lock file itself. Wine shows a Unix link to a file as that file, and
+/// follows it even with FILE_FLAG_OPEN_REPARSE_POINT; but it names a handle by what it opened, the link's target.
+/// Where the system names neither, a link is known by its reparse point alone.
+bool isOpenedByItsName(HANDLE file, const std::filesystem::path& folder) {
+    const HANDLE named =
+        CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return true;
+    std::wstring expected = finalName(named);
+    CloseHandle(named);
+    const std::wstring opened = finalName(file);
+    if (expected.empty() || opened.empty()) return true;
+    if (expected.back() != L'\\') expected += L'\\';
+    expected += std::filesystem::path(lockFile).wstring();
+    return CompareStringOrdinal(opened.data(), static_cast<int>(opened.size()), expected.data(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
+/// Without FILE_FLAG_OPEN_REPARSE_POINT a symbolic link would be followed, and its target made.
+HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creation, bool removable) {
+    const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (removable ? FILE_SHARE_DELETE : 0);
+    return CreateFileW(path.c_str(), access | (removable ? DELETE : 0), sharing, nullptr, creation,
+                       FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+}
+
+bool isDeletePending(HANDLE file) {
+    FILE_STANDARD_INFO standard;
+    return GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) && standard.DeletePending;
+}
+
+/// The opened lock file, unless it is no plain file or no file of its own name.
+LockOpening checked(HANDLE file, const std::filesystem::path& folder) {
+    const FileKind kind = kindOfHandle(file);
+    if (kind == FileKind::Plain && isOpenedByItsName(file, folder)) return {reinterpret_cast<Handle>(file)};
+    // Under Wine a file that a Linux program has removed since tells nothing of itself; on Windows one that its last
+    // holder removes takes another name on its way out.
+    const bool isVanishing = kind == FileKind::Unknown || (kind == FileKind::Plain && isDeletePending(file));
+    CloseHandle(file);
+    if (isVanishing) return {noHandle, LockRefusal::Vanishing, {}};
+    return {noHandle, LockRefusal::NotAFile, {}, kind == FileKind::Plain ? FileKind::Link : kind};
+}
+
+/// Whether the folder is on a medium that may only be read.
+bool isReadOnlyMedium(const std::filesystem::path& folder, std::error_code error) {
+    if (error.value() == ERROR_WRITE_PROTECT) return true;
+    wchar_t volume[MAX_PATH + 1];
+    DWORD flags = 0;
+    return error.value() == ERROR_ACCESS_DENIED && GetVolumePathNameW(folder.c_str(), volume, MAX_PATH + 1) &&
+           GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+           (flags & FILE_READ_ONLY_VOLUME);
+}
+
+/// Why the lock file that stands under the name did not open for reading and writing, asked at once after that
+/// opening failed; a reader opens one that it may only read. Wine gives a socket ERROR_NO_SUCH_DEVICE and a loop of
+/// links ERROR_CANT_RESOLVE_FILENAME.
+LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
+    const std::error_code error = lastError();
+    // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a file
+    // that another holder opened without leave to remove it.
+    if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION) {
+        return {noHandle, LockRefusal::Vanishing, error};
+    }
+    if (error.value() == ERROR_PATH_NOT_FOUND) return {noHandle, LockRefusal::Folder, error};
+    if (error.value() == ERROR_CANT_RESOLVE_FILENAME) return {noHandle, LockRefusal::NotAFile, error, FileKind::Link};
+    if (error.value() == noSuchDevice) return {noHandle, LockRefusal::NotAFile, error, FileKind::Pipe};
+    const std::filesystem::path path = folder / lockFile;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Wine tells nothing of a special file but that it is there.
+        const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND;
+        return {noHandle, isGone ? LockRefusal::Vanishing : LockRefusal::NotAFile, error};
+    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return {noHandle, LockRefusal::NotAFile, error, FileKind::Link};
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {noHandle, LockRefusal::NotAFile, error, FileKind::Folder};
+    if (exclusive) {
+        return {noHandle, isReadOnlyMedium(folder, error) ? LockRefusal::Folder : LockRefusal::File, error};
+    }
+    const HANDLE file = openLockFile(path, GENERIC_READ, OPEN_EXISTING, removable);
+    if (file != INVALID_HANDLE_VALUE) return checked(file, folder);
+    // It may have gone since it was looked at, as on Linux.
+    const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND || lastStatus() == deletePending;
+    return {noHandle, isGone ? LockRefusal::Vanishing : LockRefusal::File, error};
+}
+
+}  // namespace
+
+LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
+    const std::filesystem::path path = folder / lockFile;
+    // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too. A new one is made only
+    // where nothing stands: Wine shows a link that leads nowhere as no file, and would make its target. Such a link
+    // neither opens nor can be made; a lock file that other holders make and remove meanwhile soon does one of both.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        HANDLE file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, removable);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
+            file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, removable);
+            if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
+            if (file == INVALID_HANDLE_VALUE) {
+                const std::error_code error = lastError();
+                const bool isPending = lastStatus() == deletePending;  // made and removed since
+                return {noHandle, isPending ? LockRefusal::Vanishing : LockRefusal::Folder, error};
+            }
+        }
+        return file == INVALID_HANDLE_VALUE ? openExistingLock(folder, exclusive, removable) : checked(file, folder);
+    }
+    return {noHandle, LockRefusal::NotAFile, {}, FileKind::Link};
+}
+
+LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error) {
+    OVERLAPPED start{};
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    if (LockFileEx(reinterpret_cast<HANDLE>(handle), flags, 0, 1, 0, &start)) return LockTaking::Taken;
+    error = lastError();
+    return error.value() == ERROR_LOCK_VIOLATION || error.value() == ERROR_IO_PENDING ? LockTaking::Held
+                                                                                      : LockTaking::Refused;
+}
+
+void unlock(Handle handle) {
+    OVERLAPPED start{};
+    UnlockFileEx(reinterpret_cast<HANDLE>(handle), 0, 1, 0, &start);
+}
+
+bool isNamedLock(Handle handle, const std::filesystem::path& folder) {
+    FILE_STANDARD_INFO standard;
+    BY_HANDLE_FILE_INFORMATION held;
+    if (!GetFileInformationByHandleEx(reinterpret_cast<HANDLE>(handle), FileStandardInfo, &standard, sizeof standard) ||
+        standard.DeletePending || !GetFileInformationByHandle(reinterpret_cast<HANDLE>(handle), &held)) {
+        return false;
+    }
+    const HANDLE named = CreateFileW((folder / lockFile).c_str(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    BY_HANDLE_FILE_INFORMATION found;
+    const bool known = GetFileInformationByHandle(named, &found);
+    CloseHandle(named);
+    return known && found.dwVolumeSerialNumber == held.dwVolumeSerialNumber &&
+           found.nFileIndexHigh == held.nFileIndexHigh && found.nFileIndexLow == held.nFileIndexLow;
+}
+
+void removeLock(Handle handle, const std::filesystem::path& folder) {
+    const auto file = reinterpret_cast<HANDLE>(handle);
+    FILE_DISPOSITION_INFO removal{TRUE};
+    BY_HANDLE_FILE_INFORMATION information;
+    // One that stays is taken up again by the next holder. Wine removes and renames what the handle opened.
+    if (!isOpenedByItsName(file, folder) ||
+        !SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal) ||
+        !GetFileInformationByHandle(file, &information)) {
+        return;
+    }
+    // The file goes when its last handle is closed, perhaps by another program after this one has let go; Wine
+    // then removes it by its name. A name of its own frees the lock file's name at once, while the lock is held.
+    const std::wstring name =
+        (folder / lockFile).wstring() + L"." +
+        std::to_wstring((std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow);
+    std::vector<std::byte> renaming(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(renaming.data());
+    rename->ReplaceIfExists = FALSE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
+    SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(renaming.size()));
+}
+
+void closeLock(Handle handle) {
+    unlock(handle);  // closing alone frees it only after a while
+    CloseHandle(reinterpret_cast<HANDLE>(handle));
+}
+
+}  // namespace korvint::system_calls

@@ -1,0 +1,187 @@
+#include "platform/files/system_calls_windows.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/files/system_calls.h"
+
+namespace korvint::system_calls {
+
+std::error_code lastError() {
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+namespace {
+
+HANDLE open(const std::filesystem::path& path, DWORD access, DWORD creation, DWORD attributes) {
+    return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, creation, attributes,
+                       nullptr);
+}
+
+}  // namespace
+
+std::error_code writeNew(const std::filesystem::path& path, std::string_view bytes) {
+    const HANDLE file = open(path, GENERIC_WRITE, CREATE_NEW, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    std::error_code error;
+    while (!bytes.empty() && !error) {
+        DWORD written = 0;
+        const auto size = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 30));
+        if (!WriteFile(file, bytes.data(), size, &written, nullptr)) {
+            error = lastError();
+        } else if (written == 0) {
+            error = {ERROR_DISK_FULL, std::system_category()};
+        }
+        bytes.remove_prefix(written);
+    }
+    if (!CloseHandle(file) && !error) error = lastError();
+    return error;
+}
+
+std::error_code makeFolder(const std::filesystem::path& path) {
+    if (CreateDirectoryW(path.c_str(), nullptr)) return {};
+    const std::error_code error = lastError();
+    return error.value() == ERROR_ALREADY_EXISTS && std::filesystem::is_directory(path) ? std::error_code() : error;
+}
+
+std::error_code takeRightsOfParent(const std::filesystem::path& /*folder*/) {
+    return {};  // a new folder inherits the access rules of its parent
+}
+
+std::filesystem::path storedName(const std::filesystem::path& path) {
+    const std::wstring name = path.filename().wstring();
+    if (name.find_first_of(L"*?") != std::wstring::npos) return name;  // a pattern, not a name
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return name;
+    FindClose(search);
+    return found.cFileName;
+}
+
+std::uintmax_t linkCount(const std::filesystem::path& path) {
+    const HANDLE file = open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION information;
+    const bool known = GetFileInformationByHandle(file, &information);
+    CloseHandle(file);
+    return known ? information.nNumberOfLinks : 0;
+}
+
+bool isEmptyFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (!std::filesystem::is_empty(folder, error) || error) return false;
+    // Wine lists no link that leads nowhere, but it refuses, as Windows does, to mark a folder that holds anything for
+    // deletion. The mark is taken back at once: were the process to end before, only an empty folder would go.
+    const HANDLE handle =
+        CreateFileW(folder.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return true;  // one that may not be removed has only its listing to go by
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    const bool marked = SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    const DWORD refusal = marked ? ERROR_SUCCESS : GetLastError();
+    disposition = {FALSE};
+    if (marked) SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    CloseHandle(handle);
+    return refusal != ERROR_DIR_NOT_EMPTY;
+}
+
+std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
+    ULARGE_INTEGER available;
+    if (!GetDiskFreeSpaceExW(folder.c_str(), &available, nullptr, nullptr)) return std::nullopt;
+    return available.QuadPart;
+}
+
+bool isDiskFull(std::error_code error) {
+    if (error.category() != std::system_category()) return error == std::errc::no_space_on_device;
+    return error.value() == ERROR_DISK_FULL || error.value() == ERROR_HANDLE_DISK_FULL;
+}
+
+std::error_code sync(const std::filesystem::path& path) {
+    if (std::filesystem::is_directory(path)) return {};  // `rename` writes the names through
+    const HANDLE file = open(path, GENERIC_WRITE, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    const std::error_code error = FlushFileBuffers(file) ? std::error_code() : lastError();
+    CloseHandle(file);
+    return error;
+}
+
+std::error_code rename(const std::filesystem::path& from, const std::filesystem::path& to) {
+    const bool moved = MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return moved ? std::error_code() : lastError();
+}
+
+FileKind windows::kindOfHandle(HANDLE file) {
+    const DWORD type = GetFileType(file);
+    if (type == FILE_TYPE_PIPE) return FileKind::Pipe;
+    if (type == FILE_TYPE_CHAR) return FileKind::Device;
+    if (type != FILE_TYPE_DISK) return FileKind::Unknown;
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!GetFileInformationByHandle(file, &information)) return FileKind::Unknown;
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileKind::Link;
+    return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
+}
+
+FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    const HANDLE file = open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, flags);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileKind::Missing : FileKind::Unknown;
+    }
+    const FileKind kind = windows::kindOfHandle(file);
+    CloseHandle(file);
+    return kind;
+}
+
+std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStamp{};
+        return std::nullopt;
+    }
+    BY_HANDLE_FILE_INFORMATION information;
+    FILE_BASIC_INFO basic;
+    const bool known = GetFileInformationByHandle(file, &information) &&
+                       GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic);
+    CloseHandle(file);
+    if (!known) return std::nullopt;
+    return FileStamp{true, information.dwVolumeSerialNumber,
+                     (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow,
+                     (std::uint64_t{information.nFileSizeHigh} << 32) | information.nFileSizeLow,
+                     std::max(basic.ChangeTime.QuadPart, basic.LastWriteTime.QuadPart)};
+}
+
+std::error_code readPlain(const std::filesystem::path& path, std::string& bytes) {
+    const HANDLE file = open(path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    std::error_code error;
+    LARGE_INTEGER size;
+    if (const FileKind kind = windows::kindOfHandle(file); kind != FileKind::Plain) {
+        error =
+            std::make_error_code(kind == FileKind::Folder ? std::errc::is_a_directory : std::errc::invalid_argument);
+    } else if (!GetFileSizeEx(file, &size)) {
+        error = lastError();
+    } else {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+        for (std::size_t done = 0; done < bytes.size() && !error;) {
+            DWORD read = 0;
+            const auto wanted = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
+            if (!ReadFile(file, bytes.data() + done, wanted, &read, nullptr)) {
+                error = lastError();
+            } else if (read == 0) {
+                bytes.resize(done);  // it has become shorter since
+                break;
+            }
+            done += read;
+        }
+    }
+    CloseHandle(file);
+    return error;
+}
+
+}  // namespace korvint::system_calls
