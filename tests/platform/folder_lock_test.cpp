@@ -18,6 +18,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -76,13 +77,17 @@ const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList
 
 /// KIND MODE FOLDER MILLISECONDS: takes the folder's lock again and again for so long. A writer holds the marker
 /// `FOLDER/writer` while it has the lock, and a reader checks that nobody does; ends with 3 when another holder was
-/// inside with it.
+/// inside with it, and with 4, saying why, when it is refused.
 const ChildTask holdWithAMarker("hold-with-a-marker", [](const QStringList& arguments) {
     const auto kind = Folder(arguments[0].toInt());
     const auto mode = Mode(arguments[1].toInt());
     QFile marker(joinPath(arguments[2], "writer"));
     for (const QDeadlineTimer deadline(arguments[3].toInt()); !deadline.hasExpired();) {
-        const FolderLock lock(arguments[2], mode, kind);
+        std::optional<FolderLock> lock;
+        if (const std::string refusal = failureOf([&] { lock.emplace(arguments[2], mode, kind); }); !refusal.empty()) {
+            std::fprintf(stderr, "%s\n", refusal.c_str());
+            std::_Exit(4);
+        }
         if (mode == Mode::Shared) {
             if (marker.exists()) std::_Exit(3);
             continue;
@@ -288,6 +293,22 @@ TEST(FolderLock, HoldersOfBothKindsOnOneFolderExcludeEachOther) {
     for (const auto& child : children) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
 }
 
+TEST(FolderLock, HoldersThatMakeAndRemoveTheLockFileAllTheTimeAreNeitherRefusedNorLetInTogether) {
+    // Every taking of an exchange folder makes its lock file, and the last holder removes it: an opening meets a file
+    // that has gone since, or the next holder's new one. A disk in memory meets them most often.
+    const QString memory = QFileInfo("/dev/shm").isWritable() ? "/dev/shm" : QDir::tempPath();
+    const QTemporaryDir dir(joinPath(memory, "korvint-XXXXXX"));
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (const Mode mode : {Mode::Exclusive, Mode::Shared}) {
+        for (int i = 0; i < 4; ++i) {
+            children.push_back(holdWithAMarker.start(
+                {QString::number(int(Folder::OneExchange)), QString::number(int(mode)), dir.path(), "3000"}));
+        }
+    }
+    for (const auto& child : children) EXPECT_EQ(ChildTask::exitCodeOf(*child), 0);
+    EXPECT_EQ(listing(dir.path()), QStringList{});
+}
+
 TEST(FolderLock, ALinuxAndAWindowsHolderOfEachKindOnOneFolderExcludeEachOther) {
 #ifndef _WIN32
     GTEST_SKIP() << "a test of the Windows program beside the Linux one";
@@ -398,7 +419,9 @@ const ChildTask refusedAsAMember("refused-as-a-member", [](const QStringList& ar
         transaction.put(table, "new");
         transaction.commit();
     });
-    const std::string lock = shownPath(joinPath(arguments[1], "korvint.lock")).toStdString();
+    // The other member, whom the system does not know by name.
+    const std::string lock = shownPath(joinPath(arguments[1], "korvint.lock")).toStdString() + " (владелец — " +
+                             std::to_string(firstUser) + ")";
     const std::string expected =
         reads ? "Нет права чтения файла блокировки " + lock +
                     ". Разрешите чтение и запись в него всем пользователям папки."

@@ -42,6 +42,12 @@ QString nameOf(system_calls::FileKind kind) {
     }
 }
 
+/// Whose the folder's lock file is, to stand after its name.
+QString ownedBy(const QString& folder) {
+    const std::string owner = system_calls::ownerOf(native(joinPath(folder, system_calls::lockFile)));
+    return owner.empty() ? QString() : " (владелец — " + QString::fromStdString(owner) + ")";
+}
+
 /// Fails for a lock file that cannot be used; returns when there is none and none can be made, where a reader reads
 /// without a lock.
 void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::LockOpening& opening) {
@@ -53,11 +59,11 @@ void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::Lo
         case LockRefusal::File:
             // What the folder allows does not matter to a reader, who needs only to read the lock file.
             if (mode == FolderLock::Mode::Shared) {
-                throw Failure("Нет права чтения файла блокировки " + lockPath(folder) +
+                throw Failure("Нет права чтения файла блокировки " + lockPath(folder) + ownedBy(folder) +
                               ". Разрешите чтение и запись в него всем пользователям папки.");
             }
             if (!QFileInfo(folder).isWritable()) failAsUnreachable(folder);
-            throw Failure("Нет права записи в файл блокировки " + lockPath(folder) +
+            throw Failure("Нет права записи в файл блокировки " + lockPath(folder) + ownedBy(folder) +
                           ". Разрешите запись в него всем пользователям папки.");
         case LockRefusal::Folder:
             // A read-only medium that nobody has ever locked has no writers to wait for.
@@ -82,15 +88,26 @@ FolderLock::FolderLock(const QString& folder, Mode mode, Folder kind) : folder_(
         if (opening.handle != system_calls::noHandle) {
             if (take(opening.handle, deadline)) {
                 handle_ = opening.handle;
+                if (mode == Mode::Exclusive) system_calls::removeLeftovers(native(folder));
                 return;
             }
             system_calls::closeLock(opening.handle);
-        } else if (opening.refusal != LockRefusal::Vanishing) {
+        } else if (!isPassing(opening, deadline)) {
             refuse(folder, mode, opening);
             return;
+        } else if (deadline.hasExpired()) {
+            // A lock file that stayed out of reach all the while is named for what it is.
+            if (opening.refusal != LockRefusal::Vanishing) refuse(folder, mode, opening);
+            failAsHeld(folder);
         }
-        if (deadline.hasExpired()) failAsHeld(folder);
     }
+}
+
+bool FolderLock::isPassing(const system_calls::LockOpening& opening, const QDeadlineTimer& deadline) const {
+    // The last holder of an exchange folder's lock file removes it: one that this user may not use, as another's in
+    // a folder where nobody may change another's files, is waited for as long as the lock's patience.
+    return opening.refusal == LockRefusal::Vanishing ||
+           (opening.refusal == LockRefusal::File && kind_ == Folder::OneExchange && !deadline.hasExpired());
 }
 
 bool FolderLock::take(system_calls::Handle handle, const QDeadlineTimer& deadline) const {

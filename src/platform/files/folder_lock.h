@@ -37,6 +37,8 @@ public:
     [[noreturn]] static void failAsHeld(const QString& folder);
 
 private:
+    /// Whether a lock file that did not open may still come free, so that it is opened again.
+    bool isPassing(const system_calls::LockOpening& opening, const QDeadlineTimer& deadline) const;
     /// The lock file that holds the lock; false when it has to be opened again.
     bool take(system_calls::Handle handle, const QDeadlineTimer& deadline) const;
     void letGo();

@@ -52,4 +52,9 @@ bool isNamedLock(Handle handle, const std::filesystem::path& folder);
 void removeLock(Handle handle, const std::filesystem::path& folder);
 void closeLock(Handle handle);
 
+/// Removes what a maker of the lock file that was killed while it made it left in the folder, for a holder that has
+/// the folder alone: on POSIX a file under a name of its own whose process is gone from this machine. A Windows maker
+/// leaves nothing.
+void removeLeftovers(const std::filesystem::path& folder);
+
 }  // namespace korvint::system_calls

@@ -204,4 +204,6 @@ void closeLock(Handle handle) {
     CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
+void removeLeftovers(const std::filesystem::path& /*folder*/) {}  // it is made under its own name at once
+
 }  // namespace korvint::system_calls

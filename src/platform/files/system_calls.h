@@ -32,6 +32,9 @@ std::uintmax_t linkCount(const std::filesystem::path& path);
 /// folder that may not be looked into is not taken for an empty one.
 bool isEmptyFolder(const std::filesystem::path& folder);
 
+/// The name of the user who owns the file, in UTF-8 as the system shows it; empty when the system does not say.
+std::string ownerOf(const std::filesystem::path& path);
+
 /// The bytes that the user may still write in the folder; nothing when the system does not say.
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder);
 

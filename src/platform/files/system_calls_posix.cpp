@@ -1,12 +1,15 @@
 #include "platform/files/system_calls_posix.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 #include "platform/files/system_calls.h"
 
@@ -88,6 +91,16 @@ std::uintmax_t linkCount(const std::filesystem::path& path) {
 bool isEmptyFolder(const std::filesystem::path& folder) {
     std::error_code error;
     return std::filesystem::is_empty(folder, error) && !error;
+}
+
+std::string ownerOf(const std::filesystem::path& path) {
+    struct stat file {};
+    if (::lstat(path.c_str(), &file) != 0) return {};
+    std::vector<char> buffer(16'384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(file.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found) return found->pw_name;
+    return std::to_string(file.st_uid);  // a user whom this machine does not know, as on a share
 }
 
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {

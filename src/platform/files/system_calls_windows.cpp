@@ -1,8 +1,10 @@
 #include "platform/files/system_calls_windows.h"
 
+#include <aclapi.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "platform/files/system_calls.h"
@@ -85,6 +87,30 @@ bool isEmptyFolder(const std::filesystem::path& folder) {
     if (marked) SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
     CloseHandle(handle);
     return refusal != ERROR_DIR_NOT_EMPTY;
+}
+
+std::string ownerOf(const std::filesystem::path& path) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR security = nullptr;
+    if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr,
+                              nullptr, &security) != ERROR_SUCCESS) {
+        return {};
+    }
+    wchar_t name[256];
+    wchar_t domain[256];
+    DWORD nameSize = std::size(name);
+    DWORD domainSize = std::size(domain);
+    SID_NAME_USE use;
+    const bool known = LookupAccountSidW(nullptr, owner, name, &nameSize, domain, &domainSize, &use);
+    LocalFree(security);
+    if (!known) return {};
+    const std::wstring account = domainSize ? std::wstring(domain) + L"\\" + name : std::wstring(name);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, account.data(), static_cast<int>(account.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, account.data(), static_cast<int>(account.size()), utf8.data(), size, nullptr,
+                        nullptr);
+    return utf8;
 }
 
 std::optional<std::uintmax_t> freeSpace(const std::filesystem::path& folder) {
