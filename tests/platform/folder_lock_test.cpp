@@ -476,6 +476,87 @@ TEST(FolderLock, AReaderThatMayNotWriteTheFolderTakesOnlyAWholeSet) {
     EXPECT_EQ(ChildTask::exitCodeOf(*writer), 0);
 }
 
+/// USER FOLDER MILLISECONDS: as this user, reads the exchange folder for so long.
+const ChildTask readAsAMember("read-as-a-member", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    const FolderLock lock(arguments[1], Mode::Shared, Folder::OneExchange);
+    QThread::msleep(arguments[2].toInt());
+});
+
+/// USER FOLDER [REFUSAL]: as this user, exports a table to the folder. Ends with 3, saying why, unless the export is
+/// done, or with a REFUSAL, refused with that text once the lock's patience has run out.
+const ChildTask exportAsAMember("export-as-a-member", [](const QStringList& arguments) {
+    becomeUser(arguments[0].toUInt());
+    TestFiles files;
+    QElapsedTimer waited;
+    waited.start();
+    const std::string refusal = failureOf([&] {
+        Transaction transaction(arguments[1], files, Folder::OneExchange);
+        transaction.put(joinPath(arguments[1], "f0250101.dbf"), "new");
+        transaction.commit();
+    });
+    const std::string expected = arguments.value(2).toStdString();
+    if (refusal != expected || (!expected.empty() && waited.elapsed() < 4'000)) {
+        std::fprintf(stderr, "after %lld ms: %s\n", static_cast<long long>(waited.elapsed()), refusal.c_str());
+        std::_Exit(3);
+    }
+});
+
+TEST(FolderLock, AWriterInAFolderWhereNobodyMayChangeAnothersFilesWaitsForAnotherUsersReader) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
+    // Another's lock file may be neither written nor replaced there, but its holder removes it.
+    const QTemporaryDir dir;
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString folder = dir.filePath("post");
+    QDir().mkpath(folder);
+    runTool("chmod", {"1777", folder});
+    const QString lock = joinPath(folder, "korvint.lock");
+    const auto reader = readAsAMember.start({QString::number(firstUser), folder, "1000"});
+    for (const QDeadlineTimer deadline(10'000); !QFile::exists(lock); QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the reader took no lock";
+    }
+    EXPECT_EQ(exportAsAMember.run({QString::number(secondUser), folder}), 0);
+    EXPECT_EQ(ChildTask::exitCodeOf(*reader), 0);
+    EXPECT_EQ(listing(folder), QStringList{"f0250101.dbf"});
+
+    // One that nobody removes is named, with its owner.
+    writeFile(lock, "");
+    runTool("chown", {QString::number(firstUser), lock});
+    runTool("chmod", {"644", lock});
+    const QString refusal = "Нет права записи в файл блокировки " + shownPath(lock) + " (владелец — " +
+                            QString::number(firstUser) + "). Разрешите запись в него всем пользователям папки.";
+    EXPECT_EQ(exportAsAMember.run({QString::number(secondUser), folder, refusal}), 0);
+    EXPECT_EQ(readFile(joinPath(folder, "f0250101.dbf")), "new");
+}
+
+TEST(FolderLock, AWriterRemovesWhatAMakerOfTheLockFileThatIsGoneLeftAndNothingElse) {
+    const QString gone = runTool("sh", {"-c", "echo $$"}).trimmed();
+    const QString living = QString::number(getpid());
+    for (const Folder kind : {Folder::Lasting, Folder::OneExchange}) {
+        const QTemporaryDir dir;
+        const auto plant = [&](const QString& name) { writeFile(dir.filePath("korvint.lock." + name), ""); };
+        plant(gone + "-" + gone);
+        plant(gone + "-1");
+        plant(living + "-" + gone);  // of a thread of this process
+        plant(gone);                 // the name that a Windows holder gives the lock file on its way out
+        plant(gone + "-x");
+        QFile::link(dir.filePath("korvint.lock." + gone + "-1"), dir.filePath("korvint.lock." + gone + "-2"));
+        QDir(dir.path()).mkdir("korvint.lock." + gone + "-3");
+        const auto left = [&] {
+            QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+            names.removeAll("korvint.lock");
+            return names;
+        };
+        QStringList kept = left();
+        { const FolderLock reader(dir.path(), Mode::Shared, kind); }
+        EXPECT_EQ(left(), kept) << "a reader does not have the folder alone";
+        { const FolderLock writer(dir.path(), Mode::Exclusive, kind); }
+        kept.removeAll("korvint.lock." + gone + "-" + gone);
+        kept.removeAll("korvint.lock." + gone + "-1");
+        EXPECT_EQ(left(), kept);
+    }
+}
+
 /// USER PROGRAM ARGUMENT...: runs the program as this member of the group.
 const ChildTask runAsAMember("run-as-a-member", [](const QStringList& arguments) {
     becomeUser(arguments[0].toUInt());
