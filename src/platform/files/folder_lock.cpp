@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include "platform/base/failure.h"
+#include "platform/files/file_system.h"
 #include "platform/files/paths.h"
 
 namespace korvint {
@@ -66,6 +67,9 @@ void refuse(const QString& folder, FolderLock::Mode mode, const system_calls::Lo
             throw Failure("Нет права записи в файл блокировки " + lockPath(folder) + ownedBy(folder) +
                           ". Разрешите запись в него всем пользователям папки.");
         case LockRefusal::Folder:
+            if (system_calls::isDiskFull(opening.error)) {
+                failToChange("создать файл", lockPath(folder), reasonOf(opening.error), true);
+            }
             // A read-only medium that nobody has ever locked has no writers to wait for.
             if (mode == FolderLock::Mode::Shared && QFileInfo(folder).isDir() && QFileInfo(folder).isReadable()) return;
             failAsUnreachable(folder);
