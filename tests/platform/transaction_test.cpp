@@ -134,6 +134,18 @@ const ChildTask guestReadsWholeCommits("guest-reads-whole-commits", [](const QSt
     }
 });
 
+/// FOLDER TABLE OUT: as a user who may not write the folder, reads the table as one set, and writes what that fails
+/// with to OUT.
+const ChildTask guestReadsATableAsOne("guest-reads-a-table-as-one", [](const QStringList& arguments) {
+    if (!becomeNobody()) std::_Exit(2);
+    TestFiles files;
+    const std::string failure = failureOf([&] {
+        readAsOne(arguments[0], files, FolderLock::Folder::Lasting,
+                  [&](const Snapshot& snapshot) { snapshot.read(arguments[1]); });
+    });
+    writeFile(arguments[2], QByteArray::fromStdString(failure));
+});
+
 /// FOLDER OUT: as a user who may not write everywhere in it, reads the folder, and writes what that fails with to OUT.
 const ChildTask guestReadsAFolder("guest-reads-a-folder", [](const QStringList& arguments) {
     if (!becomeNobody()) std::_Exit(2);
@@ -390,7 +402,6 @@ TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
 
 using Tree = std::map<QString, QString>;
 
-#ifndef _WIN32
 /// Whether a file can be made immutable here, which needs root and a file system that has it.
 bool canMakeImmutableFiles() {
     const QTemporaryDir dir;
@@ -401,7 +412,6 @@ subprocess.run(["chattr", "-i", sys.argv[1]], capture_output=True)
 print(made, end=""))";
     return runPython(probe, {dir.filePath("probe")}) == "True";
 }
-#endif
 
 /// Who meets a planted case first: a reader, as every operation is first, a writer, or a reader that runs as a user who
 /// owns nothing (on Linux only, where the test runs as root).
@@ -696,6 +706,74 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
     addLockFilesOfEveryKind(plants);
     expectWholeOrRefused(plants);
     for (const std::string& reason : unmade) std::cout << "[  SKIPPED ROW ] " << reason << '\n';
+}
+
+/// What a reader of the folder that holds no lock, since none can be made there, fails with when it reads the table
+/// as one set: on Linux a user who may not write the folder, under Wine a program in a folder that nobody may
+/// change, which root alone can make.
+std::string failureOfAReaderWithoutTheLock(const QString& folder, const QString& table) {
+#ifdef _WIN32
+    runTool("chattr", {"+i", folder});
+    TestFiles files;
+    const std::string failure = failureOf([&] {
+        readAsOne(folder, files, FolderLock::Folder::Lasting, [&](const Snapshot& snapshot) { snapshot.read(table); });
+    });
+    runTool("chattr", {"-i", folder});
+    return failure;
+#else
+    const QTemporaryDir outside;
+    runTool("chmod", {"a+rwx", outside.path()});
+    const QString out = joinPath(outside.path(), "failure");
+    EXPECT_EQ(guestReadsATableAsOne.run({folder, table, out}), 0);
+    return readFile(out).toStdString();
+#endif
+}
+
+TEST(Transaction, AReaderWithoutTheLockIsToldAtOnceWhyATableCannotBeRead) {
+#ifdef _WIN32
+    if (!canMakeImmutableFiles()) GTEST_SKIP() << "a folder that nobody may change needs root and chattr";
+#else
+    if (geteuid() != 0) GTEST_SKIP() << "the test runs as root to act as a user who may not write the folder";
+#endif
+    std::vector<std::tuple<const char*, const char*, std::function<void(const QString& b1)>>> cases = {
+        {"a link to itself", "self.dbf",
+         [](const QString& b1) {
+             runTool("ln", {"-s", "self.dbf", joinPath(b1, "self.dbf")});
+         }},
+    };
+#ifndef _WIN32
+    // Root, as whom a Windows program runs under Wine here, may search any folder.
+    cases.emplace_back("a folder that it may not search", "sub/a.dbf", [](const QString& b1) {
+        makeFolderWithAFile("sub")(b1);
+        runTool("chmod", {"744", joinPath(b1, "sub")});
+    });
+#endif
+    for (const auto& [what, name, setUp] : cases) {
+        Scene scene;
+        const QString folder = scene.dir.filePath("B1");
+        runTool("chmod", {"a+x", scene.dir.path(), folderOf(scene.dir.path())});
+        setUp(folder);
+        const QString table = joinPath(folder, name);
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_THAT(failureOfAReaderWithoutTheLock(folder, table),
+                    HasSubstr("Не удалось прочитать файл " + shownPath(table).toStdString()))
+            << what;
+        EXPECT_LT(waited.elapsed(), 2'000) << what;  // never after the lock's patience
+    }
+}
+
+TEST(Transaction, AReaderWithoutTheLockSeesAFileAddedInOtherLetters) {
+    if (!canMakeImmutableFiles()) GTEST_SKIP() << "a folder that nobody may change needs root and chattr";
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    runTool("chattr", {"+i", folder});
+    const Snapshot reader(folder, scene.files);
+    EXPECT_FALSE(reader.exists(joinPath(folder, "new.dbf")));
+    runTool("chattr", {"-i", folder});
+    EXPECT_TRUE(reader.stoodStill());
+    writeFile(joinPath(folder, "NEW.DBF"), "the new contents");
+    EXPECT_FALSE(reader.stoodStill());
 }
 
 TEST(Transaction, AStepThatStillFailsNamesItsRecordAndIsDoneByTheNextAccess) {
