@@ -543,7 +543,6 @@ void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& p
                                   std::vector<std::string>& unmade) {
 #ifdef _WIN32
     unmade.push_back("an immutable table: Wine reports its removal as done and leaves it in place");
-    unmade.push_back("a subfolder that only another user may write: " + std::string(wineLetsWrite));
 #else
     const auto firstStepDone = [](Tree& tree) { tree.erase("B1/ONE.DBF"); };
     const auto stopsAt = [](const char* step) {
@@ -558,19 +557,51 @@ void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& p
     } else {
         unmade.push_back("an immutable table: chattr +i needs root and a file system that has it");
     }
-    if (geteuid() == 0) {
-        // The folder is the guest's to change, its subfolder root's alone.
-        const auto guestMayWriteAllButSub = [](const QString& b1) {
-            makeFolderWithAFile("sub")(b1);
-            runTool("chmod", {"a+x", folderOf(folderOf(b1))});
-            runTool("chmod", {"a+rx", folderOf(b1)});
-            runTool("chmod", {"a+rwx", b1});
-        };
-        plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", firstStepDone,
-                          stopsAt("«-sub/a.dbf»"), Meets::Guest});
-    } else {
-        unmade.push_back("a subfolder that only another user may write: the test runs as root to make one");
+#endif
+}
+
+/// Records met by a guest that holds the lock but may not write where they change names. It reads the staged files,
+/// as a reader without the lock does, and changes nothing; only a staged file that it cannot read stops it, named
+/// with the record and the step. What cannot be made here goes to `unmade`, with its reason.
+void addRecordsThatAGuestMayNotCarryOut([[maybe_unused]] std::vector<PlantedRecord>& plants,
+                                        std::vector<std::string>& unmade) {
+#ifdef _WIN32
+    unmade.push_back("a folder that only another user may write: " + std::string(wineLetsWrite));
+#else
+    if (geteuid() != 0) {
+        unmade.push_back("a folder that only another user may write: the test runs as root to make one");
+        return;
     }
+    const auto unchanged = [](Tree&) {};
+    const auto guestMaySee = [](const QString& b1) {
+        runTool("chmod", {"a+x", folderOf(folderOf(b1))});
+        runTool("chmod", {"a+rx", folderOf(b1)});
+    };
+    // The folder is the guest's to change, its subfolder root's alone.
+    const auto guestMayWriteAllButSub = [guestMaySee](const QString& b1) {
+        makeFolderWithAFile("sub")(b1);
+        guestMaySee(b1);
+        runTool("chmod", {"a+rwx", b1});
+    };
+    // The folder is root's alone, its lock file everybody's, as the refusal of one that a user may not write asks.
+    const auto guestMayWriteTheLockFileAlone = [guestMaySee](const QString& b1) {
+        guestMaySee(b1);
+        runTool("chmod", {"755", b1});
+        writeFile(joinPath(b1, "korvint.lock"), "");
+        runTool("chmod", {"666", joinPath(b1, "korvint.lock")});
+    };
+    const auto withAStagedFileThatItMayNotRead = [guestMayWriteTheLockFileAlone](const QString& b1) {
+        guestMayWriteTheLockFileAlone(b1);
+        runTool("chmod", {"600", joinPath(b1, "two.dbf.korvint-new")});
+    };
+    plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", unchanged, {}, Meets::Guest});
+    plants.push_back({"+two.dbf\n-ONE.DBF\n", guestMayWriteTheLockFileAlone, nullptr, unchanged, {}, Meets::Guest});
+    plants.push_back({"+two.dbf\n-ONE.DBF\n",
+                      withAStagedFileThatItMayNotRead,
+                      "korvint.commit",
+                      {},
+                      {"two.dbf.korvint-new", "korvint.commit", "внесены не полностью", "«+two.dbf»"},
+                      Meets::Guest});
 #endif
 }
 
@@ -685,6 +716,13 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
              tree["B1/two.dbf"] = tree["B1/two.dbf.korvint-new"];
              for (const char* gone : {"B1/two.dbf.korvint-new", "B1/ONE.DBF", "B1/korvint.commit"}) tree.erase(gone);
          }},
+        // Steps in a folder that does not exist, which find no file there.
+        {"-ONE.DBF\n-nosuch/x\n+nosuch/y.dbf\n",
+         {},
+         "korvint.commit",
+         [](Tree& tree) {
+             for (const char* gone : {"B1/ONE.DBF", "B1/korvint.commit"}) tree.erase(gone);
+         }},
         {"dnew\n+new/a.dbf\ndsub\n+sub/b.dbf\n+two.dbf\n",
          [](const QString& b1) {
              QDir(b1).mkdir("new");
@@ -703,6 +741,7 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
 #endif
     std::vector<std::string> unmade;
     addStepsThatTheSystemRefuses(plants, unmade);
+    addRecordsThatAGuestMayNotCarryOut(plants, unmade);
     addLockFilesOfEveryKind(plants);
     expectWholeOrRefused(plants);
     for (const std::string& reason : unmade) std::cout << "[  SKIPPED ROW ] " << reason << '\n';
@@ -777,22 +816,38 @@ TEST(Transaction, AReaderWithoutTheLockSeesAFileAddedInOtherLetters) {
 }
 
 TEST(Transaction, AStepThatStillFailsNamesItsRecordAndIsDoneByTheNextAccess) {
-    struct UnremovableOne : FileSystem {
+    // It cannot remove ONE.DBF or a staged two.dbf, nor sync the folder sub.
+    struct Failing : FileSystem {
         void remove(const QString& path) override {
             if (path.endsWith("ONE.DBF") || path.endsWith("two.dbf.korvint-new")) throw Failure("Нет доступа.");
             FileSystem::remove(path);
         }
+        void sync(const QString& path) override {
+            if (path.endsWith("/sub")) throw Failure("Нет доступа.");
+            FileSystem::sync(path);
+        }
     };
-    const std::tuple<const char*, const char*, QStringList> cases[] = {
-        {"korvint.commit", "«-ONE.DBF»", {"B1", "B1/two.dbf", "gone.dbf"}},
-        {"korvint.plan", "«+two.dbf»", {"B1", "B1/ONE.DBF", "B1/two.dbf", "gone.dbf"}},
+    const std::tuple<const char*, const char*, const char*, QStringList> cases[] = {
+        {"korvint.commit",
+         "+two.dbf\n-ONE.DBF\n",
+         "«-ONE.DBF»",
+         {"B1", "B1/sub", "B1/sub/a.dbf", "B1/two.dbf", "gone.dbf"}},
+        {"korvint.plan",
+         "+two.dbf\n-ONE.DBF\n",
+         "«+two.dbf»",
+         {"B1", "B1/ONE.DBF", "B1/sub", "B1/sub/a.dbf", "B1/two.dbf", "gone.dbf"}},
+        {"korvint.commit",
+         "+two.dbf\n-sub/a.dbf\n",
+         "«-sub/a.dbf»",
+         {"B1", "B1/ONE.DBF", "B1/sub", "B1/two.dbf", "gone.dbf"}},
     };
-    for (const auto& [record, step, left] : cases) {
+    for (const auto& [record, lines, step, left] : cases) {
         Scene scene;
         const QString folder = scene.dir.filePath("B1");
-        writeFile(joinPath(folder, record), "+two.dbf\n-ONE.DBF\n");
+        writeFile(joinPath(folder, record), lines);
         writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
-        UnremovableOne files;
+        writeFile(joinPath(folder, "sub/a.dbf"), "a table");
+        Failing files;
         EXPECT_THAT(failureOf([&] { const Transaction access(folder, files); }),
                     AllOf(HasSubstr("Нет доступа."), HasSubstr(shownPath(joinPath(folder, record)).toStdString()),
                           HasSubstr(step), HasSubstr("Устраните причину и повторите действие")));

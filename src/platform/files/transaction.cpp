@@ -36,9 +36,11 @@ std::optional<system_calls::FileStamp> stampFound(const QString& path) {
     }
 }
 
-/// A reader finishes or discards a record when it may take the folder alone. One that may not (a read-only medium, a
-/// lock file that it may only read, another holder) reads the staged files instead. Once it holds the folder, a
-/// record that cannot be carried out stops it as it stops a writer: the folder must not be read as if it were done.
+/// A reader finishes or discards a record when it may take the folder alone and may write where the record changes
+/// names. One that may not (a read-only medium, a lock file that it may only read, another holder, a folder that it
+/// may not write) reads the staged files instead, and is stopped only by a record that is refused or a staged file
+/// that it cannot read. Once it has begun, a step that fails stops it as it stops a writer: the folder must not be
+/// read as if the record were done.
 void tryToRecover(Journal& journal, const QString& root, FolderLock::Folder kind) {
     std::optional<FolderLock> writing;
     try {
@@ -46,7 +48,7 @@ void tryToRecover(Journal& journal, const QString& root, FolderLock::Folder kind
     } catch (const Failure&) {
         return;
     }
-    journal.recover();
+    if (journal.mayRecover()) journal.recover();
 }
 
 }  // namespace
