@@ -344,8 +344,8 @@ void Journal::syncFolders(const Plan& plan, const QString& record) {
     std::map<QString, const Step*> folders;  // each with the first step in it
     for (const Step& step : plan) folders.try_emplace(folderOf(step.path), &step);
     for (const auto& [folder, step] : folders) {
-        // Where no folder stands, the steps found no file to change. One that the system cannot say is synced, so
-        // that its failure is named.
+        // Where no folder stands, its steps found no file to change. One that the system tells nothing of is synced
+        // all the same, so that its failure is named.
         const FileKind kind = system_calls::kindOf(native(folder), true);
         if (kind == FileKind::Folder || kind == FileKind::Unknown) perform(step, record, [&] { files_.sync(folder); });
     }
