@@ -134,6 +134,18 @@ const ChildTask guestReadsWholeCommits("guest-reads-whole-commits", [](const QSt
     }
 });
 
+/// FOLDER TABLE OUT: as a user who may not write the folder, reads the table as one set, and writes what that fails
+/// with to OUT.
+const ChildTask guestReadsATableAsOne("guest-reads-a-table-as-one", [](const QStringList& arguments) {
+    if (!becomeNobody()) std::_Exit(2);
+    TestFiles files;
+    const std::string failure = failureOf([&] {
+        readAsOne(arguments[0], files, FolderLock::Folder::Lasting,
+                  [&](const Snapshot& snapshot) { snapshot.read(arguments[1]); });
+    });
+    writeFile(arguments[2], QByteArray::fromStdString(failure));
+});
+
 /// FOLDER OUT: as a user who may not write everywhere in it, reads the folder, and writes what that fails with to OUT.
 const ChildTask guestReadsAFolder("guest-reads-a-folder", [](const QStringList& arguments) {
     if (!becomeNobody()) std::_Exit(2);
@@ -390,7 +402,6 @@ TEST(Transaction, AForeignRecordWhoseStagedFileIsAHardLinkIsRefused) {
 
 using Tree = std::map<QString, QString>;
 
-#ifndef _WIN32
 /// Whether a file can be made immutable here, which needs root and a file system that has it.
 bool canMakeImmutableFiles() {
     const QTemporaryDir dir;
@@ -401,7 +412,6 @@ subprocess.run(["chattr", "-i", sys.argv[1]], capture_output=True)
 print(made, end=""))";
     return runPython(probe, {dir.filePath("probe")}) == "True";
 }
-#endif
 
 /// Who meets a planted case first: a reader, as every operation is first, a writer, or a reader that runs as a user who
 /// owns nothing (on Linux only, where the test runs as root).
@@ -533,7 +543,6 @@ void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& p
                                   std::vector<std::string>& unmade) {
 #ifdef _WIN32
     unmade.push_back("an immutable table: Wine reports its removal as done and leaves it in place");
-    unmade.push_back("a subfolder that only another user may write: " + std::string(wineLetsWrite));
 #else
     const auto firstStepDone = [](Tree& tree) { tree.erase("B1/ONE.DBF"); };
     const auto stopsAt = [](const char* step) {
@@ -548,19 +557,51 @@ void addStepsThatTheSystemRefuses([[maybe_unused]] std::vector<PlantedRecord>& p
     } else {
         unmade.push_back("an immutable table: chattr +i needs root and a file system that has it");
     }
-    if (geteuid() == 0) {
-        // The folder is the guest's to change, its subfolder root's alone.
-        const auto guestMayWriteAllButSub = [](const QString& b1) {
-            makeFolderWithAFile("sub")(b1);
-            runTool("chmod", {"a+x", folderOf(folderOf(b1))});
-            runTool("chmod", {"a+rx", folderOf(b1)});
-            runTool("chmod", {"a+rwx", b1});
-        };
-        plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", firstStepDone,
-                          stopsAt("«-sub/a.dbf»"), Meets::Guest});
-    } else {
-        unmade.push_back("a subfolder that only another user may write: the test runs as root to make one");
+#endif
+}
+
+/// Records met by a guest that holds the lock but may not write where they change names. It reads the staged files,
+/// as a reader without the lock does, and changes nothing; only a staged file that it cannot read stops it, named
+/// with the record and the step. What cannot be made here goes to `unmade`, with its reason.
+void addRecordsThatAGuestMayNotCarryOut([[maybe_unused]] std::vector<PlantedRecord>& plants,
+                                        std::vector<std::string>& unmade) {
+#ifdef _WIN32
+    unmade.push_back("a folder that only another user may write: " + std::string(wineLetsWrite));
+#else
+    if (geteuid() != 0) {
+        unmade.push_back("a folder that only another user may write: the test runs as root to make one");
+        return;
     }
+    const auto unchanged = [](Tree&) {};
+    const auto guestMaySee = [](const QString& b1) {
+        runTool("chmod", {"a+x", folderOf(folderOf(b1))});
+        runTool("chmod", {"a+rx", folderOf(b1)});
+    };
+    // The folder is the guest's to change, its subfolder root's alone.
+    const auto guestMayWriteAllButSub = [guestMaySee](const QString& b1) {
+        makeFolderWithAFile("sub")(b1);
+        guestMaySee(b1);
+        runTool("chmod", {"a+rwx", b1});
+    };
+    // The folder is root's alone, its lock file everybody's, as the refusal of one that a user may not write asks.
+    const auto guestMayWriteTheLockFileAlone = [guestMaySee](const QString& b1) {
+        guestMaySee(b1);
+        runTool("chmod", {"755", b1});
+        writeFile(joinPath(b1, "korvint.lock"), "");
+        runTool("chmod", {"666", joinPath(b1, "korvint.lock")});
+    };
+    const auto withAStagedFileThatItMayNotRead = [guestMayWriteTheLockFileAlone](const QString& b1) {
+        guestMayWriteTheLockFileAlone(b1);
+        runTool("chmod", {"600", joinPath(b1, "two.dbf.korvint-new")});
+    };
+    plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", unchanged, {}, Meets::Guest});
+    plants.push_back({"+two.dbf\n-ONE.DBF\n", guestMayWriteTheLockFileAlone, nullptr, unchanged, {}, Meets::Guest});
+    plants.push_back({"+two.dbf\n-ONE.DBF\n",
+                      withAStagedFileThatItMayNotRead,
+                      "korvint.commit",
+                      {},
+                      {"two.dbf.korvint-new", "korvint.commit", "внесены не полностью", "«+two.dbf»"},
+                      Meets::Guest});
 #endif
 }
 
@@ -675,6 +716,13 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
              tree["B1/two.dbf"] = tree["B1/two.dbf.korvint-new"];
              for (const char* gone : {"B1/two.dbf.korvint-new", "B1/ONE.DBF", "B1/korvint.commit"}) tree.erase(gone);
          }},
+        // Steps in a folder that does not exist, which find no file there.
+        {"-ONE.DBF\n-nosuch/x\n+nosuch/y.dbf\n",
+         {},
+         "korvint.commit",
+         [](Tree& tree) {
+             for (const char* gone : {"B1/ONE.DBF", "B1/korvint.commit"}) tree.erase(gone);
+         }},
         {"dnew\n+new/a.dbf\ndsub\n+sub/b.dbf\n+two.dbf\n",
          [](const QString& b1) {
              QDir(b1).mkdir("new");
@@ -693,28 +741,113 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
 #endif
     std::vector<std::string> unmade;
     addStepsThatTheSystemRefuses(plants, unmade);
+    addRecordsThatAGuestMayNotCarryOut(plants, unmade);
     addLockFilesOfEveryKind(plants);
     expectWholeOrRefused(plants);
     for (const std::string& reason : unmade) std::cout << "[  SKIPPED ROW ] " << reason << '\n';
 }
 
+/// What a reader of the folder that holds no lock, since none can be made there, fails with when it reads the table
+/// as one set: on Linux a user who may not write the folder, under Wine a program in a folder that nobody may
+/// change, which root alone can make.
+std::string failureOfAReaderWithoutTheLock(const QString& folder, const QString& table) {
+#ifdef _WIN32
+    runTool("chattr", {"+i", folder});
+    TestFiles files;
+    const std::string failure = failureOf([&] {
+        readAsOne(folder, files, FolderLock::Folder::Lasting, [&](const Snapshot& snapshot) { snapshot.read(table); });
+    });
+    runTool("chattr", {"-i", folder});
+    return failure;
+#else
+    const QTemporaryDir outside;
+    runTool("chmod", {"a+rwx", outside.path()});
+    const QString out = joinPath(outside.path(), "failure");
+    EXPECT_EQ(guestReadsATableAsOne.run({folder, table, out}), 0);
+    return readFile(out).toStdString();
+#endif
+}
+
+TEST(Transaction, AReaderWithoutTheLockIsToldAtOnceWhyATableCannotBeRead) {
+#ifdef _WIN32
+    if (!canMakeImmutableFiles()) GTEST_SKIP() << "a folder that nobody may change needs root and chattr";
+#else
+    if (geteuid() != 0) GTEST_SKIP() << "the test runs as root to act as a user who may not write the folder";
+#endif
+    std::vector<std::tuple<const char*, const char*, std::function<void(const QString& b1)>>> cases = {
+        {"a link to itself", "self.dbf",
+         [](const QString& b1) {
+             runTool("ln", {"-s", "self.dbf", joinPath(b1, "self.dbf")});
+         }},
+    };
+#ifndef _WIN32
+    // Root, as whom a Windows program runs under Wine here, may search any folder.
+    cases.emplace_back("a folder that it may not search", "sub/a.dbf", [](const QString& b1) {
+        makeFolderWithAFile("sub")(b1);
+        runTool("chmod", {"744", joinPath(b1, "sub")});
+    });
+#endif
+    for (const auto& [what, name, setUp] : cases) {
+        Scene scene;
+        const QString folder = scene.dir.filePath("B1");
+        runTool("chmod", {"a+x", scene.dir.path(), folderOf(scene.dir.path())});
+        setUp(folder);
+        const QString table = joinPath(folder, name);
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_THAT(failureOfAReaderWithoutTheLock(folder, table),
+                    HasSubstr("Не удалось прочитать файл " + shownPath(table).toStdString()))
+            << what;
+        EXPECT_LT(waited.elapsed(), 2'000) << what;  // never after the lock's patience
+    }
+}
+
+TEST(Transaction, AReaderWithoutTheLockSeesAFileAddedInOtherLetters) {
+    if (!canMakeImmutableFiles()) GTEST_SKIP() << "a folder that nobody may change needs root and chattr";
+    Scene scene;
+    const QString folder = scene.dir.filePath("B1");
+    runTool("chattr", {"+i", folder});
+    const Snapshot reader(folder, scene.files);
+    EXPECT_FALSE(reader.exists(joinPath(folder, "new.dbf")));
+    runTool("chattr", {"-i", folder});
+    EXPECT_TRUE(reader.stoodStill());
+    writeFile(joinPath(folder, "NEW.DBF"), "the new contents");
+    EXPECT_FALSE(reader.stoodStill());
+}
+
 TEST(Transaction, AStepThatStillFailsNamesItsRecordAndIsDoneByTheNextAccess) {
-    struct UnremovableOne : FileSystem {
+    // It cannot remove ONE.DBF or a staged two.dbf, nor sync the folder sub.
+    struct Failing : FileSystem {
         void remove(const QString& path) override {
             if (path.endsWith("ONE.DBF") || path.endsWith("two.dbf.korvint-new")) throw Failure("Нет доступа.");
             FileSystem::remove(path);
         }
+        void sync(const QString& path) override {
+            if (path.endsWith("/sub")) throw Failure("Нет доступа.");
+            FileSystem::sync(path);
+        }
     };
-    const std::tuple<const char*, const char*, QStringList> cases[] = {
-        {"korvint.commit", "«-ONE.DBF»", {"B1", "B1/two.dbf", "gone.dbf"}},
-        {"korvint.plan", "«+two.dbf»", {"B1", "B1/ONE.DBF", "B1/two.dbf", "gone.dbf"}},
+    const std::tuple<const char*, const char*, const char*, QStringList> cases[] = {
+        {"korvint.commit",
+         "+two.dbf\n-ONE.DBF\n",
+         "«-ONE.DBF»",
+         {"B1", "B1/sub", "B1/sub/a.dbf", "B1/two.dbf", "gone.dbf"}},
+        {"korvint.plan",
+         "+two.dbf\n-ONE.DBF\n",
+         "«+two.dbf»",
+         {"B1", "B1/ONE.DBF", "B1/sub", "B1/sub/a.dbf", "B1/two.dbf", "gone.dbf"}},
+        {"korvint.commit",
+         "+two.dbf\n-sub/a.dbf\n",
+         "«-sub/a.dbf»",
+         {"B1", "B1/ONE.DBF", "B1/sub", "B1/two.dbf", "gone.dbf"}},
     };
-    for (const auto& [record, step, left] : cases) {
+    for (const auto& [record, lines, step, left] : cases) {
         Scene scene;
         const QString folder = scene.dir.filePath("B1");
-        writeFile(joinPath(folder, record), "+two.dbf\n-ONE.DBF\n");
+        writeFile(joinPath(folder, record), lines);
         writeFile(joinPath(folder, "two.dbf.korvint-new"), "staged inside");
-        UnremovableOne files;
+        writeFile(joinPath(folder, "sub/a.dbf"), "a table");
+        Failing files;
         EXPECT_THAT(failureOf([&] { const Transaction access(folder, files); }),
                     AllOf(HasSubstr("Нет доступа."), HasSubstr(shownPath(joinPath(folder, record)).toStdString()),
                           HasSubstr(step), HasSubstr("Устраните причину и повторите действие")));

@@ -1,6 +1,7 @@
 #include "support/test_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/base/failure.h"
 #include "support/child.h"
@@ -42,6 +43,7 @@ void TestFiles::write(const QString& path, const QByteArray& bytes) {
 
 void TestFiles::sync(const QString& path) {
     count(path);
+    if (!QFileInfo::exists(path)) FileSystem::sync(path);  // fails as on the disk
     unsynced_.erase(path);
 }
 

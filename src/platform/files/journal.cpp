@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 
 #include "platform/base/failure.h"
@@ -181,13 +182,26 @@ void Journal::recover() {
     if (QFileInfo::exists(planPath())) discard(readPlan(planPath()), planPath());
 }
 
+bool Journal::mayRecover() const {
+    for (const QString& record : records()) {
+        if (!QFileInfo::exists(record)) continue;
+        std::set<QString> folders = {root_};
+        for (const Step& step : readPlan(record)) folders.insert(folderOf(step.path));
+        for (const QString& folder : folders) {
+            const QFileInfo info(folder);
+            if (info.exists() && !info.isWritable()) return false;
+        }
+    }
+    return true;
+}
+
 std::vector<FileChange> Journal::unfinishedChanges() const {
     std::vector<FileChange> changes;
     if (!QFileInfo::exists(commitPath())) return changes;
-    for (const auto& [action, path] : readPlan(commitPath())) {
-        if (action == Action::Remove) changes.push_back({path, std::nullopt});
-        if (action == Action::Put && QFileInfo::exists(stagedPath(path))) {
-            changes.push_back({path, readFile(stagedPath(path))});
+    for (const Step& step : readPlan(commitPath())) {
+        if (step.action == Action::Remove) changes.push_back({step.path, std::nullopt});
+        if (step.action == Action::Put && QFileInfo::exists(stagedPath(step.path))) {
+            perform(&step, commitPath(), [&] { changes.push_back({step.path, readFile(stagedPath(step.path))}); });
         }
     }
     return changes;
@@ -283,23 +297,23 @@ void Journal::prepare(const Plan& plan, const std::vector<FileChange>& changes) 
 }
 
 void Journal::finish(const Plan& plan, const QString& record) {
-    files_.sync(root_);
+    perform(nullptr, record, [&] { files_.sync(root_); });
     for (const Step& step : plan) {
-        perform(step, record, [&] {
+        perform(&step, record, [&] {
             if (step.action == Action::Put && QFileInfo::exists(stagedPath(step.path))) {
                 files_.replace(stagedPath(step.path), step.path);
             }
             if (step.action == Action::Remove) files_.remove(step.path);
         });
     }
-    syncFolders(plan);
+    syncFolders(plan, record);
     files_.remove(commitPath());
 }
 
 void Journal::discard(const Plan& plan, const QString& record) {
     if (!QFileInfo::exists(planPath())) return;  // nothing is staged yet, or the switch may have been made after all
     for (auto step = plan.rbegin(); step != plan.rend(); ++step) {
-        perform(*step, record, [&] {
+        perform(&*step, record, [&] {
             if (step->action == Action::Put) files_.remove(stagedPath(step->path));
             // Only a folder that is still empty; never a file.
             const bool isFolder = system_calls::kindOf(native(step->path), false) == FileKind::Folder;
@@ -311,23 +325,30 @@ void Journal::discard(const Plan& plan, const QString& record) {
     files_.remove(planPath());
 }
 
-void Journal::perform(const Step& step, const QString& record, const std::function<void()>& action) const {
+void Journal::perform(const Step* step, const QString& record, const std::function<void()>& action) const {
     try {
         action();
     } catch (const Failure& failure) {
         if (record.isEmpty()) throw;
-        const QString line = printable(static_cast<char>(step.action) + QDir(root_).relativeFilePath(step.path));
-        throw Failure(failure.text() + " Изменения из файла " + shownPath(record) +
-                      " внесены не полностью: не удался шаг «" + line +
-                      "». Устраните причину и повторите действие или восстановите папку " + shownPath(root_) +
+        const QString which =
+            step ? ": не удался шаг «" +
+                       printable(static_cast<char>(step->action) + QDir(root_).relativeFilePath(step->path)) + "»"
+                 : QString();
+        throw Failure(failure.text() + " Изменения из файла " + shownPath(record) + " внесены не полностью" + which +
+                      ". Устраните причину и повторите действие или восстановите папку " + shownPath(root_) +
                       " из копии и удалите файл " + shownPath(record) + ".");
     }
 }
 
-void Journal::syncFolders(const Plan& plan) {
-    std::set<QString> folders;
-    for (const Step& step : plan) folders.insert(folderOf(step.path));
-    for (const QString& folder : folders) files_.sync(folder);
+void Journal::syncFolders(const Plan& plan, const QString& record) {
+    std::map<QString, const Step*> folders;  // each with the first step in it
+    for (const Step& step : plan) folders.try_emplace(folderOf(step.path), &step);
+    for (const auto& [folder, step] : folders) {
+        // Where no folder stands, its steps found no file to change. One that the system tells nothing of is synced
+        // all the same, so that its failure is named.
+        const FileKind kind = system_calls::kindOf(native(folder), true);
+        if (kind == FileKind::Folder || kind == FileKind::Unknown) perform(step, record, [&] { files_.sync(folder); });
+    }
 }
 
 }  // namespace korvint

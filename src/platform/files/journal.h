@@ -27,7 +27,11 @@ public:
     bool isInterrupted() const;
     /// Finishes an interrupted commit that had made its switch, and discards one that had not.
     void recover();
-    /// What `recover` would still do, for a reader that may not write.
+    /// Whether this user may carry out what `recover` would do: write the root and every folder that holds a name that
+    /// a step of a record changes. Fails, as `recover` does, for a record that is refused.
+    bool mayRecover() const;
+    /// What `recover` would still do, for a reader that may not write. A staged file that cannot be read is named with
+    /// its record and step.
     std::vector<FileChange> unfinishedChanges() const;
     /// The paths of the records that stand in the root while a commit runs or after it was cut short.
     QStringList records() const { return {planPath(), commitPath()}; }
@@ -47,11 +51,13 @@ private:
     /// What a record would require that could not be done whole, following "требует"; empty when nothing.
     QString objectionToStep(const Step& step, const QString& relativePath) const;
     void prepare(const Plan& plan, const std::vector<FileChange>& changes);
-    /// Each carries out a plan; with the record that holds it, a step that fails names the record and the step.
+    /// Each carries out a plan; with the record that holds it, whatever fails names the record, and the step where
+    /// there is one.
     void finish(const Plan& plan, const QString& record = {});
     void discard(const Plan& plan, const QString& record = {});
-    void perform(const Step& step, const QString& record, const std::function<void()>& action) const;
-    void syncFolders(const Plan& plan);
+    void perform(const Step* step, const QString& record, const std::function<void()>& action) const;
+    /// Syncs each folder that holds a name that a step changes, and that stands.
+    void syncFolders(const Plan& plan, const QString& record = {});
 
     QString planPath() const;
     QString commitPath() const;

@@ -53,19 +53,23 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks);
 
 /// What tells one state of a file from another without reading it: which file stands under the name (device and inode
 /// on POSIX; volume serial and file index on Windows), its size and the time of its last change, of its bytes or its
-/// attributes, in the system's own units.
+/// attributes, in the system's own units. A file that the system cannot reach has for its stamp the system's reason
+/// alone, which stays the same while nothing changes.
 struct FileStamp {
     bool exists = false;
     std::uint64_t volume = 0;
     std::uint64_t index = 0;
     std::uint64_t size = 0;
     std::int64_t changed = 0;
+    std::error_code unreachable;
 
     bool operator==(const FileStamp&) const = default;
 };
 
-/// The stamp of what stands under the name, following links: one that does not exist for a missing file, nothing when
-/// the system does not say, as for a file on its way out on Windows. Opens nothing that could wait.
+/// The stamp of what stands under the name, following links: one that does not exist for a missing file, the reason
+/// for one that the system cannot reach (a link that leads to itself, a folder that may not be searched, an I/O error),
+/// and nothing where that reason may pass, as for a file on its way out on Windows, which is refused access until its
+/// last handle is closed. Opens nothing that could wait.
 std::optional<FileStamp> stampOf(const std::filesystem::path& path);
 
 /// Reads the whole of a plain file. It opens the file in a way that does not wait, and gives

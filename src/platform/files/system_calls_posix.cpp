@@ -147,7 +147,7 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
 std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
     struct stat file {};
     if (::stat(path.c_str(), &file) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? std::optional(FileStamp{}) : std::nullopt;
+        return errno == ENOENT || errno == ENOTDIR ? FileStamp{} : FileStamp{.unreachable = lastError()};
     }
     // The time of the last change of its status, which also every write sets, and which no user can set back.
     return FileStamp{true, file.st_dev, file.st_ino, static_cast<std::uint64_t>(file.st_size),

@@ -168,7 +168,8 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStamp{};
-        return std::nullopt;
+        if (error == ERROR_ACCESS_DENIED) return std::nullopt;  // as for a file on its way out
+        return FileStamp{.unreachable = {static_cast<int>(error), std::system_category()}};
     }
     BY_HANDLE_FILE_INFORMATION information;
     FILE_BASIC_INFO basic;

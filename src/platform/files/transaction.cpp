@@ -24,9 +24,23 @@ std::optional<system_calls::FileStamp> stampOf(const QString& path) {
     return system_calls::stampOf(QFileInfo(path).filesystemFilePath());
 }
 
-/// A reader finishes or discards a record when it may take the folder alone. One that may not (a read-only medium, a
-/// lock file that it may only read, another holder) reads the staged files instead. Once it holds the folder, a
-/// record that cannot be carried out stops it as it stops a writer: the folder must not be read as if it were done.
+/// The stamp of the file that the folder's look-up finds now under the path, in any letter case.
+std::optional<system_calls::FileStamp> stampFound(const QString& path) {
+    const std::optional<system_calls::FileStamp> stamp = stampOf(path);
+    if (stamp != system_calls::FileStamp{}) return stamp;
+    try {
+        const QString found = onDisk(path);
+        return found == path ? stamp : stampOf(found);
+    } catch (const Failure&) {
+        return std::nullopt;  // its folder may no longer be looked into
+    }
+}
+
+/// A reader finishes or discards a record when it may take the folder alone and may write where the record changes
+/// names. One that may not (a read-only medium, a lock file that it may only read, another holder, a folder that it
+/// may not write) reads the staged files instead, and is stopped only by a record that is refused or a staged file
+/// that it cannot read. Once it has begun, a step that fails stops it as it stops a writer: the folder must not be
+/// read as if the record were done.
 void tryToRecover(Journal& journal, const QString& root, FolderLock::Folder kind) {
     std::optional<FolderLock> writing;
     try {
@@ -34,7 +48,7 @@ void tryToRecover(Journal& journal, const QString& root, FolderLock::Folder kind
     } catch (const Failure&) {
         return;
     }
-    journal.recover();
+    if (journal.mayRecover()) journal.recover();
 }
 
 }  // namespace
@@ -103,7 +117,7 @@ bool Snapshot::stoodStill() const {
     // A writer comes with the lock file, and the last holder removes it only after the commit's last step.
     if (stampOf(joinPath(root_, system_calls::lockFile)) != system_calls::FileStamp{}) return false;
     for (const auto& [path, stamp] : seen_.files) {
-        if (!stamp || stampOf(path) != stamp) return false;
+        if (!stamp || stampFound(path) != stamp) return false;
     }
     for (const auto& [folder, names] : seen_.listings) {
         if (filesIn(folder) != names) return false;

@@ -26,8 +26,11 @@ public:
     /// Whether no commit can have changed what this view has read. One that holds the lock knows it. One that reads
     /// without the lock, where no lock file can be made, notes the commit records and each file that it reads, looks
     /// for or lists; it stood still when no lock file stands now, and each of them is still the same file, of the same
-    /// size and time of change. It cannot see a file rewritten in place to the same size within the grain of the
-    /// disk's times, which no commit does.
+    /// size and time of change, or, where it was missing, is missing in any letter case; a file that the system could
+    /// not reach is still out of reach for the same reason. It cannot see a file rewritten in place to the same size
+    /// within the grain of the disk's times, nor, on a disk that keeps times in whole seconds, a file replaced within
+    /// the second of its last change by one of the same size to which the system gave the same file number again, as
+    /// two commits of one file within a second may do.
     bool stoodStill() const;
 
 protected:
@@ -68,7 +71,8 @@ public:
 
 /// Reads files under the root as one set through `read`. A reader without the lock reads again until the set stood
 /// still while it read, and after the lock's patience fails as for a held lock; a failure of a read that did not
-/// stand still is taken for a sign of a commit too.
+/// stand still is taken for a sign of a commit too. A failure of one that stood still, such as that of a table that
+/// the system cannot reach, is the read's own, and comes at once.
 void readAsOne(const QString& root, FileSystem& files, FolderLock::Folder kind,
                const std::function<void(const Snapshot&)>& read);
 
