@@ -590,12 +590,20 @@ void addRecordsThatAGuestMayNotCarryOut([[maybe_unused]] std::vector<PlantedReco
         writeFile(joinPath(b1, "korvint.lock"), "");
         runTool("chmod", {"666", joinPath(b1, "korvint.lock")});
     };
+    // Everybody may add names to the folder, and nobody change another's, as in a shared folder for exchanges.
+    const auto guestMayChangeNoNameOfRoots = [guestMaySee](const QString& b1) {
+        guestMaySee(b1);
+        runTool("chmod", {"1777", b1});
+        writeFile(joinPath(b1, "korvint.lock"), "");
+        runTool("chmod", {"666", joinPath(b1, "korvint.lock")});
+    };
     const auto withAStagedFileThatItMayNotRead = [guestMayWriteTheLockFileAlone](const QString& b1) {
         guestMayWriteTheLockFileAlone(b1);
         runTool("chmod", {"600", joinPath(b1, "two.dbf.korvint-new")});
     };
     plants.push_back({"-ONE.DBF\n-sub/a.dbf\n", guestMayWriteAllButSub, "korvint.commit", unchanged, {}, Meets::Guest});
     plants.push_back({"+two.dbf\n-ONE.DBF\n", guestMayWriteTheLockFileAlone, nullptr, unchanged, {}, Meets::Guest});
+    plants.push_back({"+two.dbf\n-ONE.DBF\n", guestMayChangeNoNameOfRoots, nullptr, unchanged, {}, Meets::Guest});
     plants.push_back({"+two.dbf\n-ONE.DBF\n",
                       withAStagedFileThatItMayNotRead,
                       "korvint.commit",

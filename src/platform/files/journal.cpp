@@ -183,13 +183,14 @@ void Journal::recover() {
 }
 
 bool Journal::mayRecover() const {
+    const auto mayChange = [](const QString& path) { return system_calls::mayChangeName(native(path)); };
     for (const QString& record : records()) {
         if (!QFileInfo::exists(record)) continue;
-        std::set<QString> folders = {root_};
-        for (const Step& step : readPlan(record)) folders.insert(folderOf(step.path));
-        for (const QString& folder : folders) {
-            const QFileInfo info(folder);
-            if (info.exists() && !info.isWritable()) return false;
+        if (!mayChange(record)) return false;
+        for (const Step& step : readPlan(record)) {
+            if (!mayChange(step.path) || (step.action == Action::Put && !mayChange(stagedPath(step.path)))) {
+                return false;
+            }
         }
     }
     return true;

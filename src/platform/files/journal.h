@@ -27,8 +27,9 @@ public:
     bool isInterrupted() const;
     /// Finishes an interrupted commit that had made its switch, and discards one that had not.
     void recover();
-    /// Whether this user may carry out what `recover` would do: write the root and every folder that holds a name that
-    /// a step of a record changes. Fails, as `recover` does, for a record that is refused.
+    /// Whether this user may carry out what `recover` would do: change every name that a record's step changes, its
+    /// staged file's and the record's own, also where the sticky bit keeps users from each other's files. Fails, as
+    /// `recover` does, for a record that is refused.
     bool mayRecover() const;
     /// What `recover` would still do, for a reader that may not write. A staged file that cannot be read is named with
     /// its record and step.

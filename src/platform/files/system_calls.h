@@ -32,6 +32,12 @@ std::uintmax_t linkCount(const std::filesystem::path& path);
 /// folder that may not be looked into is not taken for an empty one.
 bool isEmptyFolder(const std::filesystem::path& folder);
 
+/// Whether this user may remove what stands under the name, or give the name to another file: its folder lets the
+/// user add and remove names, and, on POSIX where the sticky bit keeps users from each other's files, the user owns
+/// the file or the folder. True where the folder is missing, since nothing there is to be changed, and where the
+/// system does not say, so that the change itself tells.
+bool mayChangeName(const std::filesystem::path& path);
+
 /// The name of the user who owns the file, in UTF-8 as the system shows it; empty when the system does not say.
 std::string ownerOf(const std::filesystem::path& path);
 

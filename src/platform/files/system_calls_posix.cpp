@@ -93,6 +93,18 @@ bool isEmptyFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_empty(folder, error) && !error;
 }
 
+bool mayChangeName(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    struct stat parent {};
+    if (::stat(folder.c_str(), &parent) != 0) return errno == ENOENT;
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return errno != EACCES && errno != EROFS;
+    if (!(parent.st_mode & S_ISVTX)) return true;
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) return true;
+    const uid_t user = ::geteuid();
+    return user == 0 || entry.st_uid == user || parent.st_uid == user;
+}
+
 std::string ownerOf(const std::filesystem::path& path) {
     struct stat file {};
     if (::lstat(path.c_str(), &file) != 0) return {};

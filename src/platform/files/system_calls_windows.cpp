@@ -89,6 +89,29 @@ bool isEmptyFolder(const std::filesystem::path& folder) {
     return refusal != ERROR_DIR_NOT_EMPTY;
 }
 
+namespace {
+
+/// Whether the system grants this access to what stands under the name; true where it says nothing of the access.
+bool grants(const std::filesystem::path& path, DWORD access) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return true;
+    }
+    const DWORD error = GetLastError();
+    return error != ERROR_ACCESS_DENIED && error != ERROR_WRITE_PROTECT;
+}
+
+}  // namespace
+
+bool mayChangeName(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    // A file may go by the leave to remove it, or by the leave to remove any name of its folder.
+    return grants(folder, FILE_ADD_FILE) && (grants(path, DELETE) || grants(folder, FILE_DELETE_CHILD));
+}
+
 std::string ownerOf(const std::filesystem::path& path) {
     PSID owner = nullptr;
     PSECURITY_DESCRIPTOR security = nullptr;
