@@ -96,6 +96,7 @@ FunctionEnd
         System::Call 'kernel32::CloseHandle(p r0)'
     ${ElseIf} $1 = 32  ; ERROR_SHARING_VIOLATION
         StrCpy $Busy "$Busy$\n${FILE}"
+        DetailPrint "Файл занят другой программой: $INSTDIR\${FILE}"
         !if "${FILE}" == "korvint.exe"
             StrCpy $BusyProgram "Программа ${PRODUCT} запущена из папки $INSTDIR. Закройте ее"
         !else if "${FILE}" == "korvint-setup.exe"
@@ -121,7 +122,6 @@ FunctionEnd
         ${If} $BusyProgram == ""
             StrCpy $BusyProgram "Файлы программы ${PRODUCT} в папке $INSTDIR заняты другой программой:$Busy$\n$\nЗакройте ее"
         ${EndIf}
-        DetailPrint "Заняты файлы:$Busy"
         ${If} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "$BusyProgram и нажмите «Повтор».$\n$\n«Отмена» ${STOPPED}" /SD IDCANCEL IDCANCEL`
             StrCpy $AbortText "Ничего не изменено."
             Abort
@@ -191,6 +191,7 @@ FunctionEnd
 ; Over an installation, its folder is the one, and the page says so.
 Function ShowDirectory
     ${If} $Installed != ""
+        !insertmacro MUI_HEADER_TEXT "Папка установки" "Программа ${PRODUCT} будет обновлена в своей папке."
         SendMessage $mui.DirectoryPage.Text ${WM_SETTEXT} 0 "STR:Программа ${PRODUCT} уже установлена в папке $Installed, и новая версия будет установлена в нее же. Чтобы установить программу в другую папку, сначала удалите ее. $(^ClickNext)"
         EnableWindow $mui.DirectoryPage.Directory 0
         EnableWindow $mui.DirectoryPage.BrowseButton 0

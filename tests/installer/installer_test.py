@@ -5,8 +5,8 @@ its own, and checks what the user would find: the windows' texts, the folders, t
 usage: installer_test.py INSTALLER DESKTOP
 
 DESKTOP is desktop.exe, which reads and clicks the windows (see desktop.c). WINEPREFIX names a fresh prefix, which
-the test fills; it maps drive R: to an empty folder in it. Every wait ends after PATIENCE seconds with what it waited
-for and what the windows showed."""
+the test fills; it maps drive R: to an empty folder in it, and takes the drive away for a while, as a network drive that
+is not connected. Every wait ends after PATIENCE seconds with what it waited for and what the windows showed."""
 
 import os
 import pathlib
