@@ -1,13 +1,16 @@
 ; The Windows installer of Korvint. scripts/windows installer makes it: makensis -DSTAGE=folder of the programs
-; -DFILES=their list (files.nsh, File and Delete lines) -DVERSION=2026.4 -DOUTFILE=korvint-installer.exe.
-; With /S (and /D=FOLDER) it installs only the programs. Interactively it also makes a new installation of data with
-; korvint-setup, or takes an existing KORV folder, and makes the shortcuts that start the program there. The uninstaller
-; removes the programs and the shortcuts, never the data. Its logic jumps only through LogicLib's blocks and labels.
+; -DFILES=their list (files.nsh: the look for files in use, File and Delete lines) -DVERSION=2026.4
+; -DOUTFILE=korvint-installer.exe. With /S (and /D=FOLDER) it installs only the programs. Interactively it also makes a
+; new installation of data with korvint-setup, or takes an existing KORV folder, and makes the shortcuts that start the
+; program there. The programs are installed once: over an installation, the installer puts them into its folder. The
+; uninstaller removes the programs, and the shortcuts and the key when they are its own installation's, never the data.
+; Neither changes a file while a program file is in use. The logic jumps only through LogicLib's blocks and labels.
 Target amd64-unicode  ; the programs are 64-bit, and so the installer is
 !include MUI2.nsh
 !include nsDialogs.nsh
 !include LogicLib.nsh
 !include FileFunc.nsh
+!include WordFunc.nsh
 
 !define PRODUCT "КОРВИНТ"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Korvint"
@@ -19,6 +22,8 @@ InstallDir "$PROGRAMFILES64\Korvint"
 InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+; A program file that cannot be written stops the installation ("Повтор" or "Отмена"), never is skipped.
+AllowSkipFiles off
 BrandingText "${PRODUCT} ${VERSION}"
 
 Var Mode          ; new or existing
@@ -43,12 +48,21 @@ Var QuarterField
 Var ShortMenuChoice
 Var FullMenuChoice
 Var Left          ; the uninstaller's list of the program files that it could not remove, one a line
+Var Installed     ; the folder of the programs installed before, when they are there
+Var Recorded      ; the data folder recorded by an earlier installation
+Var Busy          ; the program files in use, one a line
+Var BusyProgram   ; the words that name the program that runs from the programs' folder, when it is ours
+Var AbortText     ; the subtitle of the last page when the run stopped
+Var Workshops     ; the set-up's workshops that stood before it ran, each between "|"
 
 !define MUI_ABORTWARNING
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowDirectory
 !insertmacro MUI_PAGE_DIRECTORY
 Page custom DataPage DataPageLeave
 Page custom NewDataPage NewDataPageLeave
+; For the installer and the uninstaller alike.
+!define MUI_INSTFILESPAGE_ABORTHEADER_SUBTEXT "$AbortText"
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TEXT "$Finish"
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinish
@@ -72,25 +86,44 @@ Function IsFolder
     Exch $0
 FunctionEnd
 
-; Before the installer or the uninstaller changes a file: while korvint.exe runs from the programs' folder, which would
-; keep it and the DLLs that it loaded, the user is asked to close it. A running program's file cannot be opened for
-; writing. Silent, the run ends at once.
-!macro WaitUntilTheProgramIsClosed STOPPED
+; In the list of files (FILES), with CHECKING: adds a program file to $Busy when another program holds it, so that it
+; could be neither replaced nor removed. A running program holds its own file and the DLLs that it loaded.
+!macro FindProgramFileInUse FILE
+    ; GENERIC_WRITE and DELETE, any sharing, OPEN_EXISTING
+    System::Call 'kernel32::CreateFileW(w "$INSTDIR\${FILE}", i 0x40010000, i 7, p 0, i 3, i 0, p 0) p .r0 ?e'
+    Pop $1
+    ${If} $0 != -1
+        System::Call 'kernel32::CloseHandle(p r0)'
+    ${ElseIf} $1 = 32  ; ERROR_SHARING_VIOLATION
+        StrCpy $Busy "$Busy$\n${FILE}"
+        DetailPrint "Файл занят другой программой: $INSTDIR\${FILE}"
+        !if "${FILE}" == "korvint.exe"
+            StrCpy $BusyProgram "Программа ${PRODUCT} запущена из папки $INSTDIR. Закройте ее"
+        !else if "${FILE}" == "korvint-setup.exe"
+            ${If} $BusyProgram == ""
+                StrCpy $BusyProgram "Программа korvint-setup.exe, которая создает установку данных ${PRODUCT}, запущена из папки $INSTDIR. Закройте ее окно командной строки"
+            ${EndIf}
+        !endif
+    ${EndIf}
+!macroend
+
+; Before the installer or the uninstaller changes a file: while a program file is in use, the user is asked to close the
+; program that holds it, ours by its name. Silent, the run ends at once, with exit code 2.
+!macro WaitUntilNoProgramFileIsInUse STOPPED
     ${Do}
-        ${IfNot} ${FileExists} "$INSTDIR\korvint.exe"
+        StrCpy $Busy ""
+        StrCpy $BusyProgram ""
+        !define CHECKING
+        !include "${FILES}"
+        !undef CHECKING
+        ${If} $Busy == ""
             ${Break}
         ${EndIf}
-        ; GENERIC_WRITE, any sharing, OPEN_EXISTING
-        System::Call 'kernel32::CreateFileW(w "$INSTDIR\korvint.exe", i 0x40000000, i 7, p 0, i 3, i 0, p 0) p .r0 ?e'
-        Pop $1
-        ${If} $0 != -1
-            System::Call 'kernel32::CloseHandle(p r0)'
-            ${Break}
+        ${If} $BusyProgram == ""
+            StrCpy $BusyProgram "Файлы программы ${PRODUCT} в папке $INSTDIR заняты другой программой:$Busy$\n$\nЗакройте ее"
         ${EndIf}
-        ${If} $1 != 32  ; ERROR_SHARING_VIOLATION
-            ${Break}
-        ${EndIf}
-        ${If} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Программа ${PRODUCT} запущена из папки $INSTDIR. Закройте ее и нажмите «Повтор».$\n$\n«Отмена» ${STOPPED}" /SD IDCANCEL IDCANCEL`
+        ${If} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "$BusyProgram и нажмите «Повтор».$\n$\n«Отмена» ${STOPPED}" /SD IDCANCEL IDCANCEL`
+            StrCpy $AbortText "Ничего не изменено."
             Abort
         ${EndIf}
     ${Loop}
@@ -108,11 +141,29 @@ FunctionEnd
 
 Function .onInit
     StrCpy $Finish "$(MUI_TEXT_FINISH_INFO_TEXT)"
+    StrCpy $AbortText "$(MUI_TEXT_ABORT_SUBTITLE)"
+    ; One installation of the programs at a time: over one, they go into its folder. Silent, another folder given by /D=
+    ; ends the run at once with exit code 3.
+    ReadRegStr $Installed HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $Installed != ""
+    ${AndIfNot} ${FileExists} "$Installed\korvint.exe"
+    ${AndIfNot} ${FileExists} "$Installed\uninstall.exe"
+        StrCpy $Installed ""
+    ${EndIf}
+    ${If} $Installed != ""
+    ${AndIf} $Installed != $INSTDIR
+        ${If} ${Silent}
+            SetErrorLevel 3
+            Quit
+        ${EndIf}
+        StrCpy $INSTDIR $Installed
+    ${EndIf}
     StrCpy $Root "C:\"
-    ; The data folder recorded by an earlier installation first, then C:\korv, then a new one.
-    ReadRegStr $Korv HKLM "${UNINSTALL_KEY}" "DataFolder"
-    ${If} $Korv != ""
-    ${AndIf} ${FileExists} "$Korv\korvint.ini"
+    ; The data folder recorded by an earlier installation first, even when it cannot be reached (the data page says so),
+    ; then C:\korv, then a new one.
+    ReadRegStr $Recorded HKLM "${UNINSTALL_KEY}" "DataFolder"
+    ${If} $Recorded != ""
+        StrCpy $Korv $Recorded
         StrCpy $Mode existing
     ${ElseIf} ${FileExists} "C:\korv\korvint.ini"
         StrCpy $Korv "C:\korv"
@@ -131,6 +182,20 @@ Function .onInit
         IntOp $Year $Year - 1
     ${EndIf}
     StrCpy $Menu s
+FunctionEnd
+
+Function un.onInit
+    StrCpy $AbortText "$(MUI_UNTEXT_ABORT_SUBTITLE)"
+FunctionEnd
+
+; Over an installation, its folder is the one, and the page says so.
+Function ShowDirectory
+    ${If} $Installed != ""
+        !insertmacro MUI_HEADER_TEXT "Папка установки" "Программа ${PRODUCT} будет обновлена в своей папке."
+        SendMessage $mui.DirectoryPage.Text ${WM_SETTEXT} 0 "STR:Программа ${PRODUCT} уже установлена в папке $Installed, и новая версия будет установлена в нее же. Чтобы установить программу в другую папку, сначала удалите ее. $(^ClickNext)"
+        EnableWindow $mui.DirectoryPage.Directory 0
+        EnableWindow $mui.DirectoryPage.BrowseButton 0
+    ${EndIf}
 FunctionEnd
 
 Function BrowseKorv
@@ -175,6 +240,11 @@ Function DataPage
     ${NSD_CreateBrowseButton} 236u 55u 64u 15u "Обзор..."
     Pop $KorvBrowse
     ${NSD_OnClick} $KorvBrowse BrowseKorv
+    ${If} $Korv == $Recorded
+    ${AndIfNot} ${FileExists} "$Korv\korvint.ini"
+        ${NSD_CreateLabel} 12u 76u 288u 30u "Папка данных $Recorded, указанная при прошлой установке, недоступна: возможно, не подключен ее диск. Подключите его или укажите другую папку."
+        Pop $0
+    ${EndIf}
     ${If} $Mode == new
         ${NSD_Check} $NewChoice
         ${NSD_SetFocus} $NewChoice
@@ -194,10 +264,27 @@ Function DataPageLeave
     ${EndIf}
     StrCpy $Mode existing
     ${NSD_GetText} $KorvField $Korv
-    ${IfNot} ${FileExists} "$Korv\korvint.ini"
+    ; The recorded data folder is given up only for another one chosen here.
+    ${Do}
+        ${If} ${FileExists} "$Korv\korvint.ini"
+            Return
+        ${EndIf}
+        ${If} $Korv != $Recorded
+            ${Break}
+        ${EndIf}
+        ${If} ${Cmd} `MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "Папка данных $Korv, указанная при прошлой установке, недоступна. Подключите ее диск и нажмите «Повтор».$\n$\n«Отмена» оставляет эту страницу, на которой можно указать другую папку KORV или создать новую установку данных." IDCANCEL`
+            Abort
+        ${EndIf}
+    ${Loop}
+    Push $Korv
+    Call IsFolder
+    Pop $0
+    ${If} $0 == 0
+        MessageBox MB_ICONEXCLAMATION|MB_OK "Папки $Korv нет. Укажите папку KORV или создайте новую установку."
+    ${Else}
         MessageBox MB_ICONEXCLAMATION|MB_OK "В папке $Korv нет установки программы (файла korvint.ini). Укажите папку KORV или создайте новую установку."
-        Abort
     ${EndIf}
+    Abort
 FunctionEnd
 
 Function NewDataPage
@@ -320,6 +407,33 @@ Function NewDataPageLeave
     StrCpy $Command '"$INSTDIR\korvint-setup.exe" new "$1" --variant $Variant --period $Year-$Quarter --menu $Menu'
 FunctionEnd
 
+; The set-up makes KORV in a workshop, a folder korvint-setup-XXXXXX of the root, and moves it into place; one that
+; stopped halfway leaves its workshop behind. ListWorkshops notes those of the root before a set-up runs, and
+; RemoveNewWorkshops removes the others after it.
+Function ListWorkshops
+    StrCpy $Workshops "|"
+    FindFirst $0 $1 "$Root\korvint-setup-*"
+    ${DoWhile} $1 != ""
+        StrCpy $Workshops "$Workshops$1|"
+        FindNext $0 $1
+    ${Loop}
+    FindClose $0
+FunctionEnd
+
+Function RemoveNewWorkshops
+    FindFirst $0 $1 "$Root\korvint-setup-*"
+    ${DoWhile} $1 != ""
+        ClearErrors
+        ${WordFind} "$Workshops" "|$1|" "E+1{" $2
+        ${If} ${Errors}
+            RMDir /r "$Root\$1"
+            DetailPrint "Удалена папка прерванной установки данных: $Root\$1"
+        ${EndIf}
+        FindNext $0 $1
+    ${Loop}
+    FindClose $0
+FunctionEnd
+
 ; Without the data installation, its command stands below the text whole, in a field of one line from which it can be
 ; copied.
 Function ShowFinish
@@ -334,7 +448,7 @@ FunctionEnd
 
 Section
     SetShellVarContext all
-    !insertmacro WaitUntilTheProgramIsClosed "прерывает установку, ничего не изменив."
+    !insertmacro WaitUntilNoProgramFileIsInUse "прерывает установку, ничего не изменив."
     SetOutPath "$INSTDIR"
     !include "${FILES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -355,7 +469,9 @@ Section
     ${If} $Mode == new
         ${Do}
             DetailPrint "Создание установки данных в $Korv"
+            Call ListWorkshops
             ExecWait $Command
+            Call RemoveNewWorkshops
             ${If} ${FileExists} "$Korv\korvint.ini"
                 ${Break}
             ${EndIf}
@@ -375,12 +491,18 @@ Section
 SectionEnd
 
 ; While a program file is left, the uninstaller stays with its entry in the list of installed programs, so that it can
-; be run again.
+; be run again. The shortcuts and the key are those of the installation that the key names: a copy of the programs
+; elsewhere leaves them.
 Section Uninstall
     SetShellVarContext all
-    !insertmacro WaitUntilTheProgramIsClosed "прерывает удаление, ничего не изменив."
-    Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-    Delete "$DESKTOP\${PRODUCT}.lnk"
+    !insertmacro WaitUntilNoProgramFileIsInUse "прерывает удаление, ничего не изменив."
+    ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    GetFullPathName $R0 $R0
+    GetFullPathName $R1 $INSTDIR
+    ${If} $R0 == $R1
+        Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+        Delete "$DESKTOP\${PRODUCT}.lnk"
+    ${EndIf}
     !define UNINSTALLING
     !include "${FILES}"
     ${If} $Left != ""
@@ -391,5 +513,7 @@ Section Uninstall
     Delete "$INSTDIR\korvint.lock"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${If} $R0 == $R1
+        DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${EndIf}
 SectionEnd

@@ -5,11 +5,13 @@ its own, and checks what the user would find: the windows' texts, the folders, t
 usage: installer_test.py INSTALLER DESKTOP
 
 DESKTOP is desktop.exe, which reads and clicks the windows (see desktop.c). WINEPREFIX names a fresh prefix, which
-the test fills; it maps drive R: to an empty folder in it. Every wait ends after PATIENCE seconds with what it waited
-for and what the windows showed."""
+the test fills; it maps drive R: to an empty folder in it, and takes the drive away for a while, as a network drive that
+is not connected. Every wait ends after PATIENCE seconds with what it waited for and what the windows showed."""
 
 import os
 import pathlib
+import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -25,6 +27,7 @@ programs = drive_c / "Program Files" / "Korvint"
 shortcuts = [drive_c / "ProgramData/Microsoft/Windows/Start Menu/Programs/КОРВИНТ.lnk",
              drive_c / "users/Public/Desktop/КОРВИНТ.lnk"]
 drive_r = prefix / "drive_r"  # an empty folder, mapped as R:
+MARK = 1_000_000_000  # the time of a program file that has not been replaced since the test marked it
 started = []  # the programs started by the test, whose standard input stays open while they run
 
 
@@ -108,6 +111,36 @@ def expect(what, condition):
         raise Failed(f"Expected {what}. The windows showed:\n{shown()}")
 
 
+def silently(program, *arguments):
+    """Runs a program silently, as a script would, and returns its exit code. Each argument stands on the command line
+    as it is, unquoted, as the installer and the uninstaller take /D= and _?=."""
+    return run("wine", program, "/S", *" ".join(arguments).split(), check=False).returncode
+
+
+def program_files():
+    return [path for path in programs.rglob("*") if path.is_file() and path.name != "korvint.lock"]
+
+
+def marks_the_program_files():
+    for path in program_files():
+        os.utime(path, (MARK, MARK))
+
+
+def marked():
+    """The program files that are as the test marked them, which the installer has not replaced."""
+    return [path for path in program_files() if path.stat().st_mtime == MARK]
+
+
+def map_drive_r():
+    drive_r.mkdir(exist_ok=True)
+    (prefix / "dosdevices" / "r:").unlink(missing_ok=True)
+    (prefix / "dosdevices" / "r:").symlink_to(drive_r)
+
+
+def unmap_drive_r():
+    (prefix / "dosdevices" / "r:").unlink()
+
+
 # The user's steps through the installer.
 
 def opens_the_installer():
@@ -131,20 +164,41 @@ def interrupts_the_set_up():
     sees("не создана. Повторить?")
 
 
-def gives_the_password(korv):
+def types_the_password():
+    """Types the password twice into the set-up's console, and returns the console."""
     def console_window():
         return run("xdotool", "search", "--onlyvisible", "--name", "korvint-setup.exe", check=False).stdout.split()
 
     wait_for("the set-up's console", console_window)
     console = console_window()[0]
     run("xdotool", "windowfocus", "--sync", console)
-    for _ in range(2):
+    for attempt in range(2):
+        if attempt:
+            time.sleep(1)
         run("xdotool", "type", "--delay", "50", "secret")
         run("xdotool", "key", "Return")
-        time.sleep(1)
+    return console
+
+
+def gives_the_password(korv):
+    console = types_the_password()
     wait_for(f"{korv}/korvint.ini", (korv / "korvint.ini").exists)
     run("xdotool", "windowfocus", "--sync", console)
     run("xdotool", "key", "Return")  # the console waits for it
+
+
+def kills_the_set_up_after_the_password(root):
+    """Gives the password, and ends the set-up as soon as its workshop is there, before it has made root/korv."""
+    set_up = processes("korvint-setup.exe")
+    types_the_password()
+    deadline = time.monotonic() + PATIENCE
+    while not any(root.glob("korvint-setup-*")):
+        expect(f"the set-up's workshop in {root}", time.monotonic() < deadline)
+        time.sleep(0.005)
+    for pid in set_up:
+        os.kill(pid, signal.SIGKILL)
+    expect(f"the set-up ended before it made {root / 'korv'}", not (root / "korv").exists())
+    sees("не создана. Повторить?")
 
 
 def finishes(text):
@@ -177,14 +231,89 @@ def interrupted_set_up_repeated_then_cancelled():
     expect("the uninstall key", registry_value("UninstallString") is not None)
 
 
-def interrupted_set_up_repeated_with_a_good_password_on_an_empty_drive():
+def set_up_killed_after_the_password_repeated_on_an_empty_drive():
     opens_the_installer()
     asks_for_a_new_installation_in("R:\\")
-    interrupts_the_set_up()
+    wait_for("the set-up's console", lambda: processes("korvint-setup.exe"))
+    kills_the_set_up_after_the_password(drive_r)
     clicks("Повтор")
     gives_the_password(drive_r / "korv")
     finishes("Установка КОРВИНТ выполнена.")
     expect_data_folder(drive_r / "korv", "R:\\korv")
+    expect("nothing of the killed set-up", sorted(path.name for path in drive_r.iterdir()) == ["korv"])
+
+
+def another_programs_folder_over_the_installation():
+    expect("/S /D= into another folder to end with 3", silently(installer, r"/D=C:\Korvint") == 3)
+    expect("no second copy", not (drive_c / "Korvint").exists())
+    expect("the key of the one copy", registry_value("InstallLocation") == PROGRAMS_FOLDER)
+
+    # A copy of the programs made by hand: its uninstaller leaves the key and the shortcuts of the installation.
+    shutil.copytree(programs, drive_c / "Korvint")
+    expect("the copy's uninstaller to end with 0", silently(r"C:\Korvint\uninstall.exe", r"_?=C:\Korvint") == 0)
+    expect("the copy removed", [path.name for path in (drive_c / "Korvint").iterdir()] == ["uninstall.exe"])
+    expect("the key and the shortcuts kept", registry_value("InstallLocation") == PROGRAMS_FOLDER and
+           all(shortcut.exists() for shortcut in shortcuts))
+    shutil.rmtree(drive_c / "Korvint")
+
+
+def upgrade_while_the_data_folders_drive_is_not_there():
+    unmap_drive_r()
+    subprocess.Popen(["wine", installer], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    sees("Вас приветствует мастер установки КОРВИНТ")
+    clicks("Далее >")
+    sees("уже установлена в папке " + PROGRAMS_FOLDER)
+    sees("(-) " + PROGRAMS_FOLDER)
+    clicks("Далее >")
+    sees("[x] Взять существующую папку KORV:")
+    sees("Папка данных R:\\korv, указанная при прошлой установке, недоступна")
+    fills("R:\\korv", "C:\\нет такой")
+    clicks("Далее >")
+    sees("Папки C:\\нет такой нет.")
+    clicks("ОК")
+    fills("C:\\нет такой", "R:\\korv")
+    clicks("Далее >")
+    sees("Папка данных R:\\korv, указанная при прошлой установке, недоступна. Подключите ее диск")
+    clicks("Отмена")
+    sees("[x] Взять существующую папку KORV:")
+    clicks("Далее >")
+    sees("Подключите ее диск и нажмите «Повтор»")
+    clicks("Повтор")
+    sees("Подключите ее диск и нажмите «Повтор»")
+    map_drive_r()
+    clicks("Повтор")
+    finishes("Установка КОРВИНТ выполнена.")
+    expect("no C:\\korv", not (drive_c / "korv").exists())
+    expect_data_folder(drive_r / "korv", "R:\\korv")
+
+
+def upgrade_while_the_set_up_is_open():
+    # The set-up waits at its prompt, with its DLLs in use.
+    marks_the_program_files()
+    starts("korvint-setup.exe", drive_c, "password", "R:\\")
+    in_use = ("Программа korvint-setup.exe, которая создает установку данных КОРВИНТ, запущена из папки " +
+              PROGRAMS_FOLDER)
+    opens_the_installer()
+    clicks("Далее >")
+    sees(in_use)
+    clicks("Отмена")
+    sees("Ничего не изменено.")
+    clicks("Отмена")
+    wait_for("the installer to end", lambda: not processes("korvint-installer.exe"))
+    expect("every program file as it was, through the pages", len(marked()) == len(program_files()))
+
+    expect("/S to end with 2", silently(installer) == 2)
+    expect("every program file as it was, with /S", len(marked()) == len(program_files()))
+
+    opens_the_installer()
+    clicks("Далее >")
+    sees(in_use)
+    ends("korvint-setup.exe")
+    clicks("Повтор")
+    finishes("Установка КОРВИНТ выполнена.")
+    expect("every program file replaced", marked() == [])
+    expect("/S without /D= to end with 0", silently(installer) == 0)
+    expect("the one copy", registry_value("InstallLocation") == PROGRAMS_FOLDER)
 
 
 def upgrade_over_a_data_folder_outside_c_korv_while_the_program_runs():
@@ -224,19 +353,28 @@ def start_in_the_programs_folder_leaves_it_as_it_was():
 
 
 def uninstall_while_programs_run():
+    def expect_all_kept(how):
+        expect(f"every program file, the shortcuts and the key kept {how}",
+               len(program_files()) == files and (programs / "uninstall.exe").is_file() and key_exists() and
+               all(shortcut.exists() for shortcut in shortcuts))
+
+    files = len(program_files())
     starts("korvint.exe", drive_r / "korv")
-    uninstall(("Программа КОРВИНТ запущена из папки " + PROGRAMS_FOLDER, "Отмена"), ("Удаление прервано", "Отмена"))
-    expect("the programs kept", (programs / "korvint.exe").is_file() and (programs / "uninstall.exe").is_file())
-    expect("the shortcuts kept", all(shortcut.exists() for shortcut in shortcuts))
+    # Run where it stands, the uninstaller's exit code is its own (see the README).
+    expect("uninstall.exe /S to end with 2",
+           silently(PROGRAMS_FOLDER + "\\uninstall.exe", "_?=" + PROGRAMS_FOLDER) == 2)
+    expect_all_kept("with /S")
+    uninstall(("Программа КОРВИНТ запущена из папки " + PROGRAMS_FOLDER, "Отмена"), ("Ничего не изменено.", "Отмена"))
+    expect_all_kept("after Отмена")
     ends("korvint.exe")
 
     # The set-up waits at its prompt, with its DLLs in use; a lock file stands as an earlier start left it.
     (programs / "korvint.lock").write_bytes(b"")
     run("wine", "attrib", "+h", PROGRAMS_FOLDER + "\\korvint.lock")
     starts("korvint-setup.exe", drive_c, "password", "R:\\")
-    uninstall(("остались файлы, занятые другой программой", "ОК"), ("Удаление прервано", "Отмена"))
-    expect("the set-up, the uninstaller and its key kept",
-           (programs / "korvint-setup.exe").is_file() and (programs / "uninstall.exe").is_file() and key_exists())
+    uninstall(("Программа korvint-setup.exe, которая создает установку данных КОРВИНТ, запущена", "Отмена"),
+              ("Ничего не изменено.", "Отмена"))
+    expect_all_kept("while the set-up is open")
     ends("korvint-setup.exe")
 
     uninstall(("Удаление программы успешно завершено", "Закрыть"))
@@ -248,16 +386,13 @@ def uninstall_while_programs_run():
 
 # In this order: each later one starts from what the earlier ones left.
 CASES = [interrupted_set_up_repeated_then_cancelled,
-         interrupted_set_up_repeated_with_a_good_password_on_an_empty_drive,
+         set_up_killed_after_the_password_repeated_on_an_empty_drive,
+         another_programs_folder_over_the_installation,
+         upgrade_while_the_data_folders_drive_is_not_there,
+         upgrade_while_the_set_up_is_open,
          upgrade_over_a_data_folder_outside_c_korv_while_the_program_runs,
          start_in_the_programs_folder_leaves_it_as_it_was,
          uninstall_while_programs_run]
-
-
-def map_drive_r():
-    drive_r.mkdir()
-    (prefix / "dosdevices" / "r:").unlink(missing_ok=True)
-    (prefix / "dosdevices" / "r:").symlink_to(drive_r)
 
 
 def main():
