@@ -3,7 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/files/system_calls.h"
 
@@ -121,6 +124,42 @@ FileKind windows::kindOfHandle(HANDLE file) {
     if (!GetFileInformationByHandle(file, &information)) return FileKind::Unknown;
     if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) return FileKind::Link;
     return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
+}
+
+std::wstring windows::finalName(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0);
+        if (size == 0) return {};
+        if (size < name.size()) return name.substr(0, size);
+        name.resize(size);
+    }
+}
+
+bool windows::isOpenedByItsName(HANDLE file, const std::filesystem::path& path) {
+    if (!path.has_filename()) return true;
+    const HANDLE parent = CreateFileW(path.parent_path().c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (parent == INVALID_HANDLE_VALUE) return true;
+    std::wstring expected = finalName(parent);
+    CloseHandle(parent);
+    const std::wstring opened = finalName(file);
+    if (expected.empty() || opened.empty()) return true;
+    if (expected.back() != L'\\') expected += L'\\';
+    expected += path.filename().wstring();
+    return CompareStringOrdinal(opened.data(), static_cast<int>(opened.size()), expected.data(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool windows::giveName(HANDLE file, const std::wstring& name, bool replace) {
+    std::vector<std::byte> renaming(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(renaming.data());
+    rename->ReplaceIfExists = replace;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(renaming.size()));
 }
 
 FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
