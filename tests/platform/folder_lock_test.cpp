@@ -75,27 +75,31 @@ const ChildTask exportWithPowerCut("export-with-power-cut", [](const QStringList
     transaction.commit();
 });
 
-/// KIND MODE FOLDER MILLISECONDS: takes the folder's lock again and again for so long. A writer holds the marker
-/// `FOLDER/writer` while it has the lock, and a reader checks that nobody does; ends with 3 when another holder was
-/// inside with it, and with 4, saying why, when it is refused.
+/// Takes the folder's lock once. A writer holds the marker `FOLDER/writer` while it has the lock, and a reader checks
+/// that nobody does; ends the process with 3 when another holder was inside with it.
+void holdOnce(const QString& folder, Mode mode, Folder kind) {
+    QFile marker(joinPath(folder, "writer"));
+    const FolderLock lock(folder, mode, kind);
+    if (mode == Mode::Shared) {
+        if (marker.exists()) std::_Exit(3);
+        return;
+    }
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)) std::_Exit(3);
+    marker.close();
+    QThread::usleep(200);
+    marker.remove();
+}
+
+/// KIND MODE FOLDER MILLISECONDS: takes the folder's lock again and again for so long, as `holdOnce` says; ends with 4
+/// when it is refused for any reason, and prints the refusal.
 const ChildTask holdWithAMarker("hold-with-a-marker", [](const QStringList& arguments) {
-    const auto kind = Folder(arguments[0].toInt());
-    const auto mode = Mode(arguments[1].toInt());
-    QFile marker(joinPath(arguments[2], "writer"));
     for (const QDeadlineTimer deadline(arguments[3].toInt()); !deadline.hasExpired();) {
-        std::optional<FolderLock> lock;
-        if (const std::string refusal = failureOf([&] { lock.emplace(arguments[2], mode, kind); }); !refusal.empty()) {
-            std::fprintf(stderr, "%s\n", refusal.c_str());
+        const std::string failure =
+            failureOf([&] { holdOnce(arguments[2], Mode(arguments[1].toInt()), Folder(arguments[0].toInt())); });
+        if (!failure.empty()) {
+            std::fprintf(stderr, "%s\n", failure.c_str());
             std::_Exit(4);
         }
-        if (mode == Mode::Shared) {
-            if (marker.exists()) std::_Exit(3);
-            continue;
-        }
-        if (!marker.open(QIODevice::WriteOnly | QIODevice::NewOnly)) std::_Exit(3);
-        marker.close();
-        QThread::usleep(200);
-        marker.remove();
     }
 });
 
@@ -329,6 +333,31 @@ TEST(FolderLock, ALinuxAndAWindowsHolderOfEachKindOnOneFolderExcludeEachOther) {
         EXPECT_EQ(holdWithAMarker.runOnLinux(arguments(linux, Mode::Exclusive, "2000")), 0) << int(linux);
         for (const auto& holder : holders) EXPECT_EQ(ChildTask::exitCodeOf(*holder), 0) << int(windows);
     }
+#endif
+}
+
+TEST(FolderLock, WindowsAndLinuxHoldersOfAnExchangeFolderAreNeverRefused) {
+#ifndef _WIN32
+    GTEST_SKIP() << "a test of the Windows program beside the Linux one";
+#else
+    // Each holder makes the lock file that the last one removed, so a Windows holder meets files that a Linux holder
+    // removes under it at every step of its opening.
+    const QTemporaryDir dir;
+    const auto arguments = [&](Mode mode, const char* milliseconds) {
+        return QStringList{QString::number(int(Folder::OneExchange)), QString::number(int(mode)), dir.path(),
+                           milliseconds};
+    };
+    const std::array windows = {holdWithAMarker.start(arguments(Mode::Exclusive, "8000")),
+                                holdWithAMarker.start(arguments(Mode::Exclusive, "8000")),
+                                holdWithAMarker.start(arguments(Mode::Shared, "8000"))};
+    for (const QDeadlineTimer deadline(60'000); !QFile::exists(dir.filePath("writer")); QThread::msleep(1)) {
+        ASSERT_FALSE(deadline.hasExpired()) << "the Windows holder took no lock";
+    }
+    auto linuxReader =
+        std::async(std::launch::async, [&] { return holdWithAMarker.runOnLinux(arguments(Mode::Shared, "4000")); });
+    EXPECT_EQ(holdWithAMarker.runOnLinux(arguments(Mode::Exclusive, "4000")), 0);
+    EXPECT_EQ(linuxReader.get(), 0);
+    for (const auto& holder : windows) EXPECT_EQ(ChildTask::exitCodeOf(*holder), 0);
 #endif
 }
 

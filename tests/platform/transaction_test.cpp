@@ -676,6 +676,28 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
             make(joinPath(b1, path));
         };
     };
+    // A link in the folder to what NAME names there, beside an empty folder `empty`.
+    const auto linkInside = [](const char* target, const char* name) {
+        return [target, name](const QString& b1) {
+            QDir(b1).mkdir("empty");
+            runTool("ln", {"-s", target, joinPath(b1, name)});
+        };
+    };
+    // The record `+two.dbf` and a removal of what the path names, carried out.
+    const auto carriedOut = [](const char* removed) {
+        return [removed](Tree& tree) {
+            tree["B1/two.dbf"] = tree["B1/two.dbf.korvint-new"];
+            for (const char* gone : {"B1/two.dbf.korvint-new", removed, "B1/korvint.commit"}) tree.erase(gone);
+        };
+    };
+#ifdef _WIN32
+    // Wine lets a Windows program remove a link to a folder only with what it leads to.
+    const std::pair<std::function<void(Tree&)>, std::vector<std::string>> linkToAFolderRemoved = {
+        {}, {"korvint.commit", "не удался шаг «-ld»"}};
+#else
+    const std::pair<std::function<void(Tree&)>, std::vector<std::string>> linkToAFolderRemoved = {carriedOut("B1/ld"),
+                                                                                                  {}};
+#endif
     std::vector<PlantedRecord> plants = {
         // A folder to make where a table stands, which the undo of a plan would take for an empty folder.
         {"dtwo.dbf\n"},
@@ -708,6 +730,11 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
         {"-ONE.DBF\n-socket\n", holdingOnly("socket/x", socket)},
         {"dhidden\n+two.dbf\n", holdingOnly("hidden/.x", hidden), "korvint.plan", discarded},
         {"ddangling\n+two.dbf\n", holdingOnly("dangling/x", dangling), "korvint.plan", discarded},
+        // A link inside to a table or to a folder: a removal takes the link alone, and a plan makes no folder there.
+        {"-lf\n+two.dbf\n", linkInside("ONE.DBF", "lf"), "korvint.commit", carriedOut("B1/lf")},
+        {"-ld\n+two.dbf\n", linkInside("empty", "ld"), "korvint.commit", linkToAFolderRemoved.first,
+         linkToAFolderRemoved.second},
+        {"dld\n+two.dbf\n", linkInside("empty", "ld"), "korvint.plan"},
         // A step of no known kind.
         {"+two.dbf\n*ONE.DBF\n"},
         // A staged file that is no plain file.

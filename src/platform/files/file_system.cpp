@@ -33,7 +33,7 @@ void check(std::error_code error, const QString& verb, const QString& path) {
 }  // namespace
 
 void FileSystem::write(const QString& path, const QByteArray& bytes) {
-    QFile::remove(path);  // so that a link left under this name is not followed
+    system_calls::remove(native(path));  // so that a link left under this name is not followed
     check(system_calls::writeNew(native(path), {bytes.constData(), static_cast<std::size_t>(bytes.size())}),
           "записать файл", path);
 }
@@ -48,9 +48,7 @@ void FileSystem::replace(const QString& from, const QString& to) {
 }
 
 void FileSystem::remove(const QString& path) {
-    std::error_code error;
-    std::filesystem::remove(native(path), error);
-    check(error, "удалить", path);
+    check(system_calls::remove(native(path)), "удалить", path);
 }
 
 void FileSystem::makeFolder(const QString& path) {

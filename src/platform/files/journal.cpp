@@ -117,6 +117,17 @@ bool isStagedAlone(const QString& path) {
            (kind == FileKind::Plain && system_calls::linkCount(native(stagedPath(path))) <= 1);
 }
 
+/// Whether the folder holds nothing; fails when the system would not take back what the check asked of it.
+bool isEmptyFolder(const QString& folder) {
+    std::error_code error;
+    const bool isEmpty = system_calls::isEmptyFolder(native(folder), error);
+    if (error) {
+        throw Failure("Не удалось снять с пустой папки " + shownPath(folder) + " пометку на удаление (" +
+                      QString::fromLocal8Bit(error.message().c_str()) + "): система удалит ее. Повторите действие.");
+    }
+    return isEmpty;
+}
+
 [[noreturn]] void refuse(const QString& record, const QString& reason) {
     throw Failure(reason + " Ничего не изменено. Удалите файл " + shownPath(record) + " и повторите действие.");
 }
@@ -275,7 +286,7 @@ QString Journal::objectionToStep(const Step& step, const QString& relativePath) 
             }
             return {};
         case Action::Remove:
-            if (kind == FileKind::Folder && !system_calls::isEmptyFolder(native(step.path))) {
+            if (kind == FileKind::Folder && !isEmptyFolder(step.path)) {
                 return "удалить папку " + relativePath + ", в которой есть файлы";
             }
             return {};
@@ -318,7 +329,7 @@ void Journal::discard(const Plan& plan, const QString& record) {
             if (step->action == Action::Put) files_.remove(stagedPath(step->path));
             // Only a folder that is still empty; never a file.
             const bool isFolder = system_calls::kindOf(native(step->path), false) == FileKind::Folder;
-            if (step->action == Action::MakeFolder && isFolder && system_calls::isEmptyFolder(native(step->path))) {
+            if (step->action == Action::MakeFolder && isFolder && isEmptyFolder(step->path)) {
                 files_.remove(step->path);
             }
         });

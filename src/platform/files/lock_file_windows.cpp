@@ -9,6 +9,7 @@
 
 namespace korvint::system_calls {
 
+using windows::finalName;
 using windows::kindOfHandle;
 
 namespace {
@@ -24,36 +25,6 @@ LONG lastStatus() {
     return status ? status() : 0;
 }
 
-/// What an open handle is: the system's own device or pipe, or a file or folder of a disk.
-/// The full name of what the handle opened; empty when the system does not say.
-std::wstring finalName(HANDLE file) {
-    std::wstring name(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD size = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0);
-        if (size == 0) return {};
-        if (size < name.size()) return name.substr(0, size);
-        name.resize(size);
-    }
-}
-
-/// Whether the handle opened the folder's lock file itself. Wine shows a Unix link to a file as that file, and
-/// follows it even with FILE_FLAG_OPEN_REPARSE_POINT; but it names a handle by what it opened, the link's target.
-/// Where the system names neither, a link is known by its reparse point alone.
-bool isOpenedByItsName(HANDLE file, const std::filesystem::path& folder) {
-    const HANDLE named =
-        CreateFileW(folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (named == INVALID_HANDLE_VALUE) return true;
-    std::wstring expected = finalName(named);
-    CloseHandle(named);
-    const std::wstring opened = finalName(file);
-    if (expected.empty() || opened.empty()) return true;
-    if (expected.back() != L'\\') expected += L'\\';
-    expected += std::filesystem::path(lockFile).wstring();
-    return CompareStringOrdinal(opened.data(), static_cast<int>(opened.size()), expected.data(),
-                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
-}
-
 /// Without FILE_FLAG_OPEN_REPARSE_POINT a symbolic link would be followed, and its target made.
 HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creation, bool removable) {
     const DWORD sharing = FILE_SHARE_READ | FILE_SHARE_WRITE | (removable ? FILE_SHARE_DELETE : 0);
@@ -66,16 +37,40 @@ bool isDeletePending(HANDLE file) {
     return GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard) && standard.DeletePending;
 }
 
-/// The opened lock file, unless it is no plain file or no file of its own name.
+bool isSameFile(HANDLE one, HANDLE other) {
+    BY_HANDLE_FILE_INFORMATION first;
+    BY_HANDLE_FILE_INFORMATION second;
+    return GetFileInformationByHandle(one, &first) && GetFileInformationByHandle(other, &second) &&
+           first.dwVolumeSerialNumber == second.dwVolumeSerialNumber && first.nFileIndexHigh == second.nFileIndexHigh &&
+           first.nFileIndexLow == second.nFileIndexLow;
+}
+
+/// Whether the handle, which did not open the lock file by its name, opened another file that still stands under its
+/// own name: what Wine shows of a link. A lock file that a Linux holder has removed since stands under no name.
+bool isOpenedThroughALink(HANDLE file) {
+    const std::wstring name = finalName(file);
+    if (name.empty()) return false;
+    const HANDLE named =
+        CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    const bool isSame = isSameFile(file, named);
+    CloseHandle(named);
+    return isSame;
+}
+
+/// The opened lock file, unless it is no plain file or no file of its own name, or is on its way out.
 LockOpening checked(HANDLE file, const std::filesystem::path& folder) {
     const FileKind kind = kindOfHandle(file);
-    if (kind == FileKind::Plain && isOpenedByItsName(file, folder)) return {reinterpret_cast<Handle>(file)};
-    // Under Wine a file that a Linux program has removed since tells nothing of itself; on Windows one that its last
-    // holder removes takes another name on its way out.
-    const bool isVanishing = kind == FileKind::Unknown || (kind == FileKind::Plain && isDeletePending(file));
+    const bool isPlain = kind == FileKind::Plain && !isDeletePending(file);
+    if (isPlain && windows::isOpenedByItsName(file, folder / lockFile)) return {reinterpret_cast<Handle>(file)};
+    // Under Wine a file that a Linux program has removed since tells nothing of itself, or stands under no name; on
+    // Windows one that its last holder removes takes another name on its way out.
+    const bool isLink = isPlain && isOpenedThroughALink(file);
     CloseHandle(file);
-    if (isVanishing) return {noHandle, LockRefusal::Vanishing, {}};
-    return {noHandle, LockRefusal::NotAFile, {}, kind == FileKind::Plain ? FileKind::Link : kind};
+    if (kind == FileKind::Unknown || (kind == FileKind::Plain && !isLink))
+        return {noHandle, LockRefusal::Vanishing, {}};
+    return {noHandle, LockRefusal::NotAFile, {}, isLink ? FileKind::Link : kind};
 }
 
 /// Whether the folder is on a medium that may only be read.
@@ -88,21 +83,26 @@ bool isReadOnlyMedium(const std::filesystem::path& folder, std::error_code error
            (flags & FILE_READ_ONLY_VOLUME);
 }
 
-/// Why the lock file that stands under the name did not open for reading and writing, asked at once after that
-/// opening failed; a reader opens one that it may only read. Wine gives a socket ERROR_NO_SUCH_DEVICE and a loop of
-/// links ERROR_CANT_RESOLVE_FILENAME.
-LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
+/// Which opening of the lock file failed: of the one that stands, for reading and writing or, by a reader, for
+/// reading alone, or the making of a new one.
+enum class Opening { Existing, ExistingToRead, New };
+
+/// Why an opening of the lock file failed, asked at once after it. A file on its way out, or gone since, is looked at
+/// first: its last holder removes it. Wine gives a socket ERROR_NO_SUCH_DEVICE and a loop of links
+/// ERROR_CANT_RESOLVE_FILENAME.
+LockOpening whyNotOpened(const std::filesystem::path& folder, Opening opening, bool exclusive) {
     const std::error_code error = lastError();
     // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a file
     // that another holder opened without leave to remove it.
-    if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION) {
+    if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION ||
+        (opening != Opening::New && error.value() == ERROR_FILE_NOT_FOUND)) {
         return {noHandle, LockRefusal::Vanishing, error};
     }
-    if (error.value() == ERROR_PATH_NOT_FOUND) return {noHandle, LockRefusal::Folder, error};
+    if (opening == Opening::New || error.value() == ERROR_PATH_NOT_FOUND) return {noHandle, LockRefusal::Folder, error};
     if (error.value() == ERROR_CANT_RESOLVE_FILENAME) return {noHandle, LockRefusal::NotAFile, error, FileKind::Link};
     if (error.value() == noSuchDevice) return {noHandle, LockRefusal::NotAFile, error, FileKind::Pipe};
-    const std::filesystem::path path = folder / lockFile;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (opening == Opening::ExistingToRead) return {noHandle, LockRefusal::File, error};
+    const DWORD attributes = GetFileAttributesW((folder / lockFile).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         // Wine tells nothing of a special file but that it is there.
         const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND;
@@ -113,34 +113,47 @@ LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive
     if (exclusive) {
         return {noHandle, isReadOnlyMedium(folder, error) ? LockRefusal::Folder : LockRefusal::File, error};
     }
-    const HANDLE file = openLockFile(path, GENERIC_READ, OPEN_EXISTING, removable);
-    if (file != INVALID_HANDLE_VALUE) return checked(file, folder);
-    // It may have gone since it was looked at, as on Linux.
-    const bool isGone = GetLastError() == ERROR_FILE_NOT_FOUND || lastStatus() == deletePending;
-    return {noHandle, isGone ? LockRefusal::Vanishing : LockRefusal::File, error};
+    return {noHandle, LockRefusal::None, error};  // a reader may still open it to read
 }
+
+/// The lock file that stands under the name, which did not open for reading and writing; a reader opens one that it
+/// may only read.
+LockOpening openExistingLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
+    const LockOpening refusal = whyNotOpened(folder, Opening::Existing, exclusive);
+    if (refusal.refusal != LockRefusal::None) return refusal;
+    const HANDLE file = openLockFile(folder / lockFile, GENERIC_READ, OPEN_EXISTING, removable);
+    return file == INVALID_HANDLE_VALUE ? whyNotOpened(folder, Opening::ExistingToRead, exclusive)
+                                        : checked(file, folder);
+}
+
+/// How long the name of a lock file may stay one that neither opens nor can be made before it is taken for a link
+/// that leads nowhere, as Wine shows one. A lock file that other holders make and remove meanwhile does so only for a
+/// moment.
+constexpr ULONGLONG linkToNothingAfterMs = 200;
 
 }  // namespace
 
 LockOpening openLock(const std::filesystem::path& folder, bool exclusive, bool removable) {
     const std::filesystem::path path = folder / lockFile;
     // Wine keeps the lock of a handle that may not write as a shared one on the Unix file too. A new one is made only
-    // where nothing stands: Wine shows a link that leads nowhere as no file, and would make its target. Such a link
-    // neither opens nor can be made; a lock file that other holders make and remove meanwhile soon does one of both.
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    // where nothing stands: Wine shows a link that leads nowhere as no file, and would make its target.
+    const ULONGLONG start = GetTickCount64();
+    for (;;) {
         HANDLE file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, removable);
         if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_NOT_FOUND) {
             file = openLockFile(path, GENERIC_READ | GENERIC_WRITE, CREATE_NEW, removable);
-            if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) continue;
-            if (file == INVALID_HANDLE_VALUE) {
-                const std::error_code error = lastError();
-                const bool isPending = lastStatus() == deletePending;  // made and removed since
-                return {noHandle, isPending ? LockRefusal::Vanishing : LockRefusal::Folder, error};
+            if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS) {
+                // Lost to the other holders, or a link that leads nowhere, which stays so.
+                if (GetTickCount64() - start >= linkToNothingAfterMs) {
+                    return {noHandle, LockRefusal::NotAFile, {}, FileKind::Link};
+                }
+                Sleep(1);
+                continue;
             }
+            if (file == INVALID_HANDLE_VALUE) return whyNotOpened(folder, Opening::New, exclusive);
         }
         return file == INVALID_HANDLE_VALUE ? openExistingLock(folder, exclusive, removable) : checked(file, folder);
     }
-    return {noHandle, LockRefusal::NotAFile, {}, FileKind::Link};
 }
 
 LockTaking tryLock(Handle handle, bool exclusive, std::error_code& error) {
@@ -180,7 +193,7 @@ void removeLock(Handle handle, const std::filesystem::path& folder) {
     FILE_DISPOSITION_INFO removal{TRUE};
     BY_HANDLE_FILE_INFORMATION information;
     // One that stays is taken up again by the next holder. Wine removes and renames what the handle opened.
-    if (!isOpenedByItsName(file, folder) ||
+    if (!windows::isOpenedByItsName(file, folder / lockFile) ||
         !SetFileInformationByHandle(file, FileDispositionInfo, &removal, sizeof removal) ||
         !GetFileInformationByHandle(file, &information)) {
         return;
@@ -190,13 +203,7 @@ void removeLock(Handle handle, const std::filesystem::path& folder) {
     const std::wstring name =
         (folder / lockFile).wstring() + L"." +
         std::to_wstring((std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow);
-    std::vector<std::byte> renaming(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
-    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(renaming.data());
-    rename->ReplaceIfExists = FALSE;
-    rename->RootDirectory = nullptr;
-    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
-    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
-    SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(renaming.size()));
+    windows::giveName(file, name, false);
 }
 
 void closeLock(Handle handle) {

@@ -29,8 +29,14 @@ std::filesystem::path storedName(const std::filesystem::path& path);
 std::uintmax_t linkCount(const std::filesystem::path& path);
 
 /// Whether the folder holds no entry of any kind: hidden and special ones and links that lead nowhere count too, and a
-/// folder that may not be looked into is not taken for an empty one.
-bool isEmptyFolder(const std::filesystem::path& folder);
+/// folder that may not be looked into, or a link, is not taken for an empty one. On Windows the check asks the system
+/// whether the folder could be removed; `error` tells that the system would not take back that request, so that the
+/// folder, which is empty, goes.
+bool isEmptyFolder(const std::filesystem::path& folder, std::error_code& error);
+
+/// Removes what stands under the name: a link itself, never what it leads to, and a folder only when it is empty. A
+/// name under which nothing stands is no error.
+std::error_code remove(const std::filesystem::path& path);
 
 /// Whether this user may remove what stands under the name, or give the name to another file: its folder lets the
 /// user add and remove names, and, on POSIX where the sticky bit keeps users from each other's files, the user owns

@@ -88,9 +88,17 @@ std::uintmax_t linkCount(const std::filesystem::path& path) {
     return file.st_nlink;
 }
 
-bool isEmptyFolder(const std::filesystem::path& folder) {
+bool isEmptyFolder(const std::filesystem::path& folder, std::error_code& error) {
+    error.clear();  // the check asks nothing that would have to be taken back
+    std::error_code failure;
+    if (std::filesystem::is_symlink(folder, failure)) return false;
+    return std::filesystem::is_empty(folder, failure) && !failure;
+}
+
+std::error_code remove(const std::filesystem::path& path) {
     std::error_code error;
-    return std::filesystem::is_empty(folder, error) && !error;
+    std::filesystem::remove(path, error);  // as remove(3), which removes a link itself
+    return error;
 }
 
 bool mayChangeName(const std::filesystem::path& path) {

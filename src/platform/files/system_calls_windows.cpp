@@ -4,8 +4,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/files/system_calls.h"
 
@@ -71,22 +74,32 @@ std::uintmax_t linkCount(const std::filesystem::path& path) {
     return known ? information.nNumberOfLinks : 0;
 }
 
-bool isEmptyFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (!std::filesystem::is_empty(folder, error) || error) return false;
+bool isEmptyFolder(const std::filesystem::path& folder, std::error_code& error) {
+    error.clear();
+    if (!std::filesystem::is_empty(folder, error) || error) {
+        error.clear();
+        return false;
+    }
     // Wine lists no link that leads nowhere, but it refuses, as Windows does, to mark a folder that holds anything for
-    // deletion. The mark is taken back at once: were the process to end before, only an empty folder would go.
-    const HANDLE handle =
-        CreateFileW(folder.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // deletion. The mark is taken back at once: were the process to end before, only an empty folder would go, and
+    // never through a link, which Wine would follow.
+    const HANDLE handle = CreateFileW(folder.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return true;  // one that may not be removed has only its listing to go by
+    if (windows::kindOfHandle(handle) != FileKind::Folder || !windows::isOpenedByItsName(handle, folder)) {
+        CloseHandle(handle);
+        return false;
+    }
     FILE_DISPOSITION_INFO disposition{TRUE};
     const bool marked = SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
     const DWORD refusal = marked ? ERROR_SUCCESS : GetLastError();
     disposition = {FALSE};
-    if (marked) SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition);
+    if (marked && !SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition)) {
+        error = lastError();
+    }
     CloseHandle(handle);
-    return refusal != ERROR_DIR_NOT_EMPTY;
+    return !error && refusal != ERROR_DIR_NOT_EMPTY;
 }
 
 namespace {
@@ -172,6 +185,83 @@ FileKind windows::kindOfHandle(HANDLE file) {
     return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
 }
 
+std::wstring windows::finalName(HANDLE file) {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD size = GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0);
+        if (size == 0) return {};
+        if (size < name.size()) return name.substr(0, size);
+        name.resize(size);
+    }
+}
+
+bool windows::isOpenedByItsName(HANDLE file, const std::filesystem::path& path) {
+    if (!path.has_filename()) return true;
+    const HANDLE parent = CreateFileW(path.parent_path().c_str(), FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (parent == INVALID_HANDLE_VALUE) return true;
+    std::wstring expected = finalName(parent);
+    CloseHandle(parent);
+    const std::wstring opened = finalName(file);
+    if (expected.empty() || opened.empty()) return true;
+    if (expected.back() != L'\\') expected += L'\\';
+    expected += path.filename().wstring();
+    return CompareStringOrdinal(opened.data(), static_cast<int>(opened.size()), expected.data(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
+bool windows::giveName(HANDLE file, const std::wstring& name, bool replace) {
+    std::vector<std::byte> renaming(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(renaming.data());
+    rename->ReplaceIfExists = replace;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(rename->FileName, name.data(), rename->FileNameLength);
+    return SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(renaming.size()));
+}
+
+namespace {
+
+/// Removes a Unix link that Wine shows as what it leads to, which a removal through a handle would remove instead: a
+/// new file takes the link's name, and goes when its handle is closed, or when this process ends. Wine lets nothing
+/// take the name of a link to a folder.
+std::error_code removeWineLink(const std::filesystem::path& path, FileKind target) {
+    if (target != FileKind::Plain) return {ERROR_NOT_SUPPORTED, std::system_category()};
+    const std::wstring own =
+        path.wstring() + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(GetCurrentThreadId());
+    const HANDLE file = CreateFileW(own.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    const std::error_code error = windows::giveName(file, path.wstring(), true) ? std::error_code() : lastError();
+    CloseHandle(file);
+    return error;
+}
+
+}  // namespace
+
+std::error_code remove(const std::filesystem::path& path) {
+    const HANDLE entry =
+        CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) {
+        const std::error_code error = lastError();
+        const bool isGone = error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND;
+        return isGone ? std::error_code() : error;
+    }
+    const FileKind kind = windows::kindOfHandle(entry);
+    if (kind != FileKind::Link && !windows::isOpenedByItsName(entry, path)) {
+        CloseHandle(entry);
+        return removeWineLink(path, kind);
+    }
+    // A link that Windows shows as one is opened itself, and goes alone.
+    FILE_DISPOSITION_INFO removal{TRUE};
+    const bool marked = SetFileInformationByHandle(entry, FileDispositionInfo, &removal, sizeof removal);
+    const std::error_code error = marked ? std::error_code() : lastError();
+    CloseHandle(entry);
+    return error;
+}
+
 FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     const HANDLE file = open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, flags);
@@ -179,7 +269,11 @@ FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileKind::Missing : FileKind::Unknown;
     }
-    const FileKind kind = windows::kindOfHandle(file);
+    FileKind kind = windows::kindOfHandle(file);
+    if (!followLinks && (kind == FileKind::Plain || kind == FileKind::Folder) &&
+        !windows::isOpenedByItsName(file, path)) {
+        kind = FileKind::Link;
+    }
     CloseHandle(file);
     return kind;
 }
