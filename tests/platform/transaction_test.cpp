@@ -691,9 +691,9 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
         };
     };
 #ifdef _WIN32
-    // Wine lets a Windows program remove a link to a folder only with what it leads to.
+    // Wine lets a Windows program remove a link to a folder only with what it leads to: the record is refused whole.
     const std::pair<std::function<void(Tree&)>, std::vector<std::string>> linkToAFolderRemoved = {
-        {}, {"korvint.commit", "не удался шаг «-ld»"}};
+        {}, {"korvint.commit", "требует удалить ссылку ld на папку", "Ничего не изменено"}};
 #else
     const std::pair<std::function<void(Tree&)>, std::vector<std::string>> linkToAFolderRemoved = {carriedOut("B1/ld"),
                                                                                                   {}};
@@ -732,7 +732,7 @@ TEST(Transaction, APlantedRecordIsCarriedOutWholeOrRefusedWhole) {
         {"ddangling\n+two.dbf\n", holdingOnly("dangling/x", dangling), "korvint.plan", discarded},
         // A link inside to a table or to a folder: a removal takes the link alone, and a plan makes no folder there.
         {"-lf\n+two.dbf\n", linkInside("ONE.DBF", "lf"), "korvint.commit", carriedOut("B1/lf")},
-        {"-ld\n+two.dbf\n", linkInside("empty", "ld"), "korvint.commit", linkToAFolderRemoved.first,
+        {"+two.dbf\n-ld\n", linkInside("empty", "ld"), "korvint.commit", linkToAFolderRemoved.first,
          linkToAFolderRemoved.second},
         {"dld\n+two.dbf\n", linkInside("empty", "ld"), "korvint.plan"},
         // A step of no known kind.

@@ -289,6 +289,9 @@ QString Journal::objectionToStep(const Step& step, const QString& relativePath) 
             if (kind == FileKind::Folder && !isEmptyFolder(step.path)) {
                 return "удалить папку " + relativePath + ", в которой есть файлы";
             }
+            if (kind == FileKind::Link && !system_calls::removesLinkAlone(native(step.path))) {
+                return "удалить ссылку " + relativePath + " на папку, которую система не удаляет без самой папки";
+            }
             return {};
     }
     return "выполнить неизвестное действие " + printable(static_cast<char>(step.action) + relativePath);

@@ -37,6 +37,9 @@ bool isEmptyFolder(const std::filesystem::path& folder, std::error_code& error);
 /// Removes what stands under the name: a link itself, never what it leads to, and a folder only when it is empty. A
 /// name under which nothing stands is no error.
 std::error_code remove(const std::filesystem::path& path);
+/// Whether `remove` takes a link under the name alone, without what it leads to; true for what is no link. Wine shows
+/// a link to a folder as that folder, and lets a Windows program remove neither alone.
+bool removesLinkAlone(const std::filesystem::path& path);
 
 /// Whether this user may remove what stands under the name, or give the name to another file: its folder lets the
 /// user add and remove names, and, on POSIX where the sticky bit keeps users from each other's files, the user owns

@@ -101,6 +101,10 @@ std::error_code remove(const std::filesystem::path& path) {
     return error;
 }
 
+bool removesLinkAlone(const std::filesystem::path& /*path*/) {
+    return true;
+}
+
 bool mayChangeName(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     struct stat parent {};

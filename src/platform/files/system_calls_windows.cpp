@@ -262,6 +262,17 @@ std::error_code remove(const std::filesystem::path& path) {
     return error;
 }
 
+bool removesLinkAlone(const std::filesystem::path& path) {
+    const HANDLE entry =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (entry == INVALID_HANDLE_VALUE) return true;
+    const FileKind kind = windows::kindOfHandle(entry);
+    const bool isWineLinkToAFolder = kind == FileKind::Folder && !windows::isOpenedByItsName(entry, path);
+    CloseHandle(entry);
+    return !isWineLinkToAFolder;
+}
+
 FileKind kindOf(const std::filesystem::path& path, bool followLinks) {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (followLinks ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
     const HANDLE file = open(path, FILE_READ_ATTRIBUTES, OPEN_EXISTING, flags);
