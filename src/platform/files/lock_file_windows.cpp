@@ -14,16 +14,7 @@ using windows::kindOfHandle;
 
 namespace {
 
-constexpr LONG deletePending = static_cast<LONG>(0xC0000056);
 constexpr int noSuchDevice = 433;  // ERROR_NO_SUCH_DEVICE, which MinGW's headers lack
-
-/// The NT status that the last failed call left, which tells more than its Win32 error.
-LONG lastStatus() {
-    using Status = LONG(WINAPI*)();
-    const auto status = reinterpret_cast<Status>(
-        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus")));
-    return status ? status() : 0;
-}
 
 /// Without FILE_FLAG_OPEN_REPARSE_POINT a symbolic link would be followed, and its target made.
 HANDLE openLockFile(const std::filesystem::path& path, DWORD access, DWORD creation, bool removable) {
@@ -94,7 +85,7 @@ LockOpening whyNotOpened(const std::filesystem::path& folder, Opening opening, b
     const std::error_code error = lastError();
     // A file that its last holder has removed keeps its name until that holder's handle is closed; so does a file
     // that another holder opened without leave to remove it.
-    if (lastStatus() == deletePending || error.value() == ERROR_SHARING_VIOLATION ||
+    if (windows::isDeletePendingFailure() || error.value() == ERROR_SHARING_VIOLATION ||
         (opening != Opening::New && error.value() == ERROR_FILE_NOT_FOUND)) {
         return {noHandle, LockRefusal::Vanishing, error};
     }

@@ -185,6 +185,14 @@ FileKind windows::kindOfHandle(HANDLE file) {
     return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? FileKind::Folder : FileKind::Plain;
 }
 
+bool windows::isDeletePendingFailure() {
+    constexpr LONG deletePending = static_cast<LONG>(0xC0000056);  // STATUS_DELETE_PENDING
+    using Status = LONG(WINAPI*)();
+    const auto status = reinterpret_cast<Status>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetLastNtStatus")));
+    return status && status() == deletePending;
+}
+
 std::wstring windows::finalName(HANDLE file) {
     std::wstring name(MAX_PATH, L'\0');
     for (;;) {
@@ -296,7 +304,7 @@ std::optional<FileStamp> stampOf(const std::filesystem::path& path) {
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileStamp{};
-        if (error == ERROR_ACCESS_DENIED) return std::nullopt;  // as for a file on its way out
+        if (windows::isDeletePendingFailure()) return std::nullopt;  // it goes once its last handle is closed
         return FileStamp{.unreachable = {static_cast<int>(error), std::system_category()}};
     }
     BY_HANDLE_FILE_INFORMATION information;

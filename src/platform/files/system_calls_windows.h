@@ -13,6 +13,11 @@ namespace korvint::system_calls::windows {
 /// What an open handle is: the system's own device or pipe, or a file or folder of a disk.
 FileKind kindOfHandle(HANDLE file);
 
+/// Whether the call that failed last in this thread met a file on its way out: one that is marked for deletion and
+/// keeps its name until its last handle is closed. Windows gives it ERROR_ACCESS_DENIED, and its NT status tells it
+/// apart.
+bool isDeletePendingFailure();
+
 /// The full name of what the handle opened; empty when the system does not say.
 std::wstring finalName(HANDLE file);
 
