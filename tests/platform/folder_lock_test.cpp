@@ -485,6 +485,14 @@ TEST(FolderLock, ALockFileThatAMemberMayNotUseIsNamedAndNotTheFolder) {
     }
 }
 
+/// A folder `post` for exchanges in the temporary folder, which every user may reach.
+QString exchangeFolder(const QTemporaryDir& dir) {
+    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
+    const QString folder = dir.filePath("post");
+    QDir().mkpath(folder);
+    return folder;
+}
+
 /// USER FOLDER: as this user, reads whole sets of the exchange folder, as `readWholeSets` says.
 const ChildTask readSetsAsAnotherUser("read-sets-as-another-user", [](const QStringList& arguments) {
     becomeUser(arguments[0].toUInt());
@@ -495,9 +503,7 @@ TEST(FolderLock, AReaderThatMayNotWriteTheFolderTakesOnlyAWholeSet) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can act as another user";
     // Between two exports the folder holds no lock file, and one that may not write it cannot make one.
     const QTemporaryDir dir;
-    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
-    const QString folder = dir.filePath("post");
-    QDir().mkpath(folder);
+    const QString folder = exchangeFolder(dir);
     for (const char* name : {"x", "y", "z"}) writeFile(joinPath(folder, name), "a");
     const auto writer = exportTwoSetsByTurns.start({folder, "5"});
     EXPECT_EQ(readSetsAsAnotherUser.run({QString::number(firstUser), folder}), 0);
@@ -535,9 +541,7 @@ TEST(FolderLock, AWriterInAFolderWhereNobodyMayChangeAnothersFilesWaitsForAnothe
     if (geteuid() != 0) GTEST_SKIP() << "only root can act as two other users";
     // Another's lock file may be neither written nor replaced there, but its holder removes it.
     const QTemporaryDir dir;
-    runTool("chmod", {"a+x", dir.path(), folderOf(dir.path())});
-    const QString folder = dir.filePath("post");
-    QDir().mkpath(folder);
+    const QString folder = exchangeFolder(dir);
     runTool("chmod", {"1777", folder});
     const QString lock = joinPath(folder, "korvint.lock");
     const auto reader = readAsAMember.start({QString::number(firstUser), folder, "1000"});
