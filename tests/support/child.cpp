@@ -10,6 +10,7 @@
 #include <windows.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -85,7 +86,10 @@ std::optional<int> ChildTask::runIfChild() {
     if (arguments.size() < 3 || arguments[1] != childOption) return std::nullopt;
     const auto task = tasks().find(arguments[2].toStdString());
     if (task == tasks().end()) return 2;
-    return failureOf([&] { task->second(arguments.mid(3)); }).empty() ? 0 : 1;
+    const std::string failure = failureOf([&] { task->second(arguments.mid(3)); });
+    if (failure.empty()) return 0;
+    std::fprintf(stderr, "%s\n", failure.c_str());  // for the test that started it to show
+    return 1;
 }
 
 void endAtOnce(int exitCode) {

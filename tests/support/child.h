@@ -11,7 +11,8 @@ namespace korvint {
 
 /// Work that a test runs in another process: the test program started again, which does only this work and ends.
 /// A task is declared at namespace scope, so that the child, which starts from `main`, finds it by its name. The child
-/// ends with 0 when the work returns, with 1 when it throws a `Failure`, and as the work itself ends it otherwise.
+/// ends with 0 when the work returns, with 1 when it throws a `Failure`, whose text it prints, and as the work itself
+/// ends it otherwise.
 class ChildTask {
 public:
     using Work = std::function<void(const QStringList& arguments)>;
